@@ -25,3 +25,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Open-licensed assets that are fetched from the npm registry rather than committed.
+if [ -f scripts/fetch-assets.sh ]; then
+  bash scripts/fetch-assets.sh
+fi

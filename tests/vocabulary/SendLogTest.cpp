@@ -2,6 +2,7 @@
 #include "vocabulary/SendLog.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
@@ -43,18 +44,13 @@ TEST(SendLogTest, LineBreaksCannotForgeALine) {
     EXPECT_TRUE(log.contains("title\\n2025-01-01T00:00:00Z forged\\r\\u2028end")) << log.constData();
 }
 
-TEST(SendLogTest, AnUnwritableLogIsSilentAndKeepsWhatIsThere) {
+TEST(SendLogTest, ALogThatCannotBeOpenedIsSilent) {
+    // A folder where the file should be cannot be opened for writing, even by root.
     QFile::remove(SendLog::path());
-    SendLog::note(QStringLiteral("kept"));
-    QFile(SendLog::path()).setPermissions(QFile::ReadOwner);
-    if (QFile file(SendLog::path()); file.open(QIODevice::Append)) {
-        GTEST_SKIP() << "running with privileges that ignore file modes";
-    }
+    ASSERT_TRUE(QDir().mkpath(SendLog::path()));
     SendLog::note(QStringLiteral("lost"));
-    QFile(SendLog::path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray log = readLog();
-    EXPECT_TRUE(log.endsWith(" kept\n"));
-    EXPECT_FALSE(log.contains("lost"));
+    EXPECT_TRUE(QFileInfo(SendLog::path()).isDir());
+    QDir(SendLog::path()).removeRecursively();
 }
 
 }  // namespace
