@@ -15,8 +15,8 @@ enum class Layout {
     voiceScript,  // the exact script with delivery directions
 };
 
-inline constexpr std::array<Layout, 6> allLayouts{Layout::sections, Layout::tags,    Layout::imageLine,
-                                                  Layout::shotList, Layout::song,    Layout::voiceScript};
+inline constexpr std::array<Layout, 6> allLayouts{Layout::sections, Layout::tags, Layout::imageLine,
+                                                  Layout::shotList, Layout::song, Layout::voiceScript};
 
 // The case name, as stored in documents.
 inline QString rawValue(Layout layout) {

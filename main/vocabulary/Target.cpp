@@ -113,10 +113,10 @@ namespace Targets {
 
 const std::array<Target, 23>& all() {
     static constexpr std::array<Target, 23> targets{
-        Target::any,        Target::chatGPT,  Target::claude,     Target::gemini,     Target::copilot,
-        Target::perplexity, Target::grok,     Target::deepseek,   Target::metaAI,     Target::leChat,
-        Target::midjourney, Target::ideogram, Target::leonardo,   Target::flux,       Target::higgsfield,
-        Target::runway,     Target::kling,    Target::luma,       Target::pika,       Target::veo,
+        Target::any,        Target::chatGPT,  Target::claude,     Target::gemini, Target::copilot,
+        Target::perplexity, Target::grok,     Target::deepseek,   Target::metaAI, Target::leChat,
+        Target::midjourney, Target::ideogram, Target::leonardo,   Target::flux,   Target::higgsfield,
+        Target::runway,     Target::kling,    Target::luma,       Target::pika,   Target::veo,
         Target::suno,       Target::udio,     Target::elevenlabs,
     };
     return targets;
@@ -173,13 +173,27 @@ Layout layout(Target target, const Kind& kind) {
     return Layout::sections;
 }
 
+namespace {
+
+// The word occurs where a word of the name begins. A bare substring test took
+// "Visual Studio Code" for Udio and "Sparkling" for Kling; names that run on
+// after the tool's word ("ChatGPT4o", "claude.ai") still match.
+bool beginsAWordIn(const QString& name, const QString& word) {
+    for (qsizetype at = name.indexOf(word); at >= 0; at = name.indexOf(word, at + 1))
+        if (at == 0 || !name.at(at - 1).isLetterOrNumber())
+            return true;
+    return false;
+}
+
+}  // namespace
+
 std::optional<Target> guess(const std::optional<QString>& appName) {
     const QString lowered = appName.value_or(QString()).toLower();
     for (Target target : all()) {
         if (target == Target::any)
             continue;
         for (const QString& word : titleWords(target))
-            if (lowered.contains(word))
+            if (beginsAWordIn(lowered, word))
                 return target;
     }
     return std::nullopt;

@@ -74,8 +74,8 @@ bool isVideoTool(Target target);
 Layout layout(Target target, const Kind& kind);
 
 // The tool an application or window name points to: the first tool, in
-// declaration order, one of whose title words occurs in the lower-cased name.
-// Never `any`.
+// declaration order, one of whose title words occurs in the lower-cased name
+// at the start of a word ("Studio" is not Udio). Never `any`.
 std::optional<Target> guess(const std::optional<QString>& appName);
 
 }  // namespace Targets
