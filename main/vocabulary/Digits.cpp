@@ -9,8 +9,12 @@ namespace {
 constexpr char16_t arabicPercent = u'\u066A';
 constexpr char16_t arabicComma = u'\u060C';
 
-bool isLatinDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool isAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool isLatinDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool isAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
 // A token made only of a number and its trailing punctuation, such as "3.5" or "4)".
 bool isBareNumber(QStringView token) {
@@ -22,6 +26,15 @@ bool isBareNumber(QStringView token) {
             return false;
     }
     return true;
+}
+
+// Unicode White_Space, with the common ASCII and Arabic cases answered before asking ICU.
+bool isWhiteSpace(char32_t c) {
+    if (c < 0x80)
+        return c == U' ' || (c >= U'\t' && c <= U'\r');
+    if (c >= 0x0600 && c <= 0x06FF)
+        return false;
+    return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
 }
 
 bool endsLatinWord(QStringView token) {
@@ -38,27 +51,36 @@ struct TokenFlags {
 void settle(QString& text, qsizetype start, qsizetype end, TokenFlags& flags) {
     if (start == end)
         return;
-    const QStringView token = QStringView(text).mid(start, end - start);
+    const QChar* data = text.constData();
+    // One pass gathers everything the keep rules ask of the token.
     bool hasLatin = false;
-    for (QChar c : token) {
-        if (isAsciiLetter(c.unicode())) {
+    bool hasDigit = false;
+    bool isAddress = false;
+    for (qsizetype i = start; i < end; ++i) {
+        const char16_t u = data[i].unicode();
+        if (isAsciiLetter(u)) {
             hasLatin = true;
-            break;
+            if (u == u'w' && i + 3 < end && data[i + 1] == u'w' && data[i + 2] == u'w' && data[i + 3] == u'.')
+                isAddress = true;
+        } else if (isLatinDigit(u)) {
+            hasDigit = true;
+        } else if (u == u':' && i + 2 < end && data[i + 1] == u'/' && data[i + 2] == u'/') {
+            isAddress = true;
         }
     }
+    const QStringView token(data + start, end - start);
     const bool startsWithDoubleDash = token.startsWith(u"--");
     const bool keep = (flags.afterLatinWord && isBareNumber(token)) || flags.afterDoubleDash || hasLatin ||
-                      startsWithDoubleDash || token.startsWith(u'#') || token.contains(u"://") ||
-                      token.contains(u"www.");
+                      startsWithDoubleDash || token.front() == u'#' || isAddress;
     const bool nextAfterLatinWord = hasLatin && !endsLatinWord(token);
-    if (!keep) {
-        QChar* data = text.data();  // detaches once; the caller already holds a copy
+    if (!keep && (hasDigit || token.contains(u'%'))) {
+        QChar* out = text.data();
         for (qsizetype i = start; i < end; ++i) {
-            const char16_t u = data[i].unicode();
+            const char16_t u = out[i].unicode();
             if (isLatinDigit(u))
-                data[i] = QChar(char16_t(u + 0x0630));
+                out[i] = QChar(char16_t(u + 0x0630));
             else if (u == u'%')
-                data[i] = QChar(arabicPercent);
+                out[i] = QChar(arabicPercent);
         }
     }
     flags.afterDoubleDash = startsWithDoubleDash;
@@ -68,13 +90,12 @@ void settle(QString& text, qsizetype start, qsizetype end, TokenFlags& flags) {
 }  // namespace
 
 QString arabicDigits(const QString& text) {
-    const auto hasDigit = std::any_of(text.cbegin(), text.cend(),
-                                      [](QChar c) { return isLatinDigit(c.unicode()); });
+    const auto hasDigit =
+        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isLatinDigit(c.unicode()); });
     if (!hasDigit)
         return text;
 
     QString result = text;
-    result.detach();
     TokenFlags flags;
     qsizetype tokenStart = 0;
     qsizetype i = 0;
@@ -86,7 +107,7 @@ QString arabicDigits(const QString& text) {
             c = QChar::surrogateToUcs4(result.at(i), result.at(i + 1));
             width = 2;
         }
-        if (u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE)) {
+        if (isWhiteSpace(c)) {
             settle(result, tokenStart, i, flags);
             tokenStart = i + width;
         }
@@ -97,9 +118,8 @@ QString arabicDigits(const QString& text) {
 }
 
 QString latinDigits(const QString& text) {
-    const auto hasArabicDigit = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.unicode() >= 0x0660 && c.unicode() <= 0x0669;
-    });
+    const auto hasArabicDigit = std::any_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0660 && c.unicode() <= 0x0669; });
     if (!hasArabicDigit)
         return text;
     QString result = text;
@@ -111,8 +131,7 @@ QString latinDigits(const QString& text) {
 }
 
 QString arabicDigitsIfArabic(const QString& text) {
-    const bool hasArabic = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF;
-    });
+    const bool hasArabic = std::any_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
     return hasArabic ? arabicDigits(text) : text;
 }

@@ -1,0 +1,1 @@
+zv_benchmark(bench_vocabulary SOURCES DigitsBench.cpp LIBS zv_vocabulary)
