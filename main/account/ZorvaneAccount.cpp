@@ -17,7 +17,9 @@ std::optional<QString> ZorvaneAccount::authorization(const QUrl& url) const {
     return authorization();
 }
 
-std::optional<QString> ZorvaneAccount::displayName() const { return std::nullopt; }
+std::optional<QString> ZorvaneAccount::displayName() const {
+    return std::nullopt;
+}
 
 bool ZorvaneAccount::mayCarryToken(const QUrl& url) {
     if (!url.isValid())

@@ -63,13 +63,17 @@ Lang lang() {
     return !preferred.isEmpty() && preferred.first().startsWith(QLatin1String("ar")) ? Lang::ar : Lang::en;
 }
 
-bool isArabic() { return lang() == Lang::ar; }
+bool isArabic() {
+    return lang() == Lang::ar;
+}
 
 QString t(const QString& english, const QString& arabic) {
     return isArabic() ? arabicDigits(arabic) : english;
 }
 
-QString t(const Words& words) { return words[lang()]; }
+QString t(const Words& words) {
+    return words[lang()];
+}
 
 QString date(const QString& text) {
     const auto day = parseDay(text);

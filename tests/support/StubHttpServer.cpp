@@ -14,17 +14,28 @@ namespace {
 
 QByteArray reason(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
@@ -100,7 +111,8 @@ private:
         QTimer::singleShot(response.delayMs, this, [this, guarded, response] {
             if (!guarded)
                 return;
-            QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+            QByteArray head =
+                "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
             for (const auto& [name, value] : response.headers)
                 head += name + ": " + value + "\r\n";
             const bool streamed = !response.pieces.isEmpty();
@@ -156,7 +168,8 @@ StubHttpServer::StubHttpServer() : thread_(std::make_unique<QThread>()) {
 }
 
 StubHttpServer::~StubHttpServer() {
-    QMetaObject::invokeMethod(worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [this] { delete worker_; }, Qt::BlockingQueuedConnection);
     thread_->quit();
     thread_->wait();
 }
@@ -167,7 +180,9 @@ void StubHttpServer::route(const QByteArray& method, const QByteArray& path, QLi
     served_.remove(method + ' ' + path);
 }
 
-quint16 StubHttpServer::port() const { return port_; }
+quint16 StubHttpServer::port() const {
+    return port_;
+}
 
 QUrl StubHttpServer::url(const QString& path) const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path));
@@ -196,8 +211,8 @@ bool StubHttpServer::waitForRequests(int count, int timeoutMs) const {
 
 bool StubHttpServer::responseFor(const Request& request, Response& out) {
     QMutexLocker lock(&mutex_);
-    const QByteArray path = request.path.left(request.path.indexOf('?') < 0 ? request.path.size()
-                                                                             : request.path.indexOf('?'));
+    const QByteArray path =
+        request.path.left(request.path.indexOf('?') < 0 ? request.path.size() : request.path.indexOf('?'));
     QByteArray key = request.method + ' ' + path;
     if (!routes_.contains(key))
         key = request.method + " *";

@@ -28,16 +28,18 @@ public:
         int status = 200;
         QList<QPair<QByteArray, QByteArray>> headers;  // Content-Length is added unless streamed
         QByteArray body;
-        QList<Piece> pieces;      // when set, the body is streamed in these pieces and the connection closes after
-        int delayMs = 0;          // before the status line
-        int dropAfterBytes = -1;  // close the connection after this many body bytes (promising the whole body)
-        bool stall = false;       // read the request and never answer
-        bool refuse = false;      // close the connection as soon as the request is read
+        QList<Piece>
+            pieces;       // when set, the body is streamed in these pieces and the connection closes after
+        int delayMs = 0;  // before the status line
+        int dropAfterBytes =
+            -1;               // close the connection after this many body bytes (promising the whole body)
+        bool stall = false;   // read the request and never answer
+        bool refuse = false;  // close the connection as soon as the request is read
     };
 
     struct Request {
         QByteArray method;
-        QByteArray path;  // with the query
+        QByteArray path;                        // with the query
         QHash<QByteArray, QByteArray> headers;  // names in lower case
         QByteArray body;
     };

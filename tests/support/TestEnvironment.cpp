@@ -11,7 +11,9 @@
 namespace {
 std::unique_ptr<QTemporaryDir> folder;
 
-void setEnv(const char* name, const QString& value) { qputenv(name, value.toUtf8()); }
+void setEnv(const char* name, const QString& value) {
+    qputenv(name, value.toUtf8());
+}
 }  // namespace
 
 namespace TestEnvironment {
@@ -28,7 +30,9 @@ void install() {
     reset();
 }
 
-QString home() { return folder ? folder->path() : QString(); }
+QString home() {
+    return folder ? folder->path() : QString();
+}
 
 void reset() {
     QDir dir(home());

@@ -25,25 +25,21 @@ TEST_P(ArabicDigitsTest, ConvertsOnlyWhereTheTokenRulesAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     TokenRules, ArabicDigitsTest,
-    ::testing::Values(
-        DigitCase{"50% أكثر", "٥٠٪ أكثر"},
-        DigitCase{"خطة من 3 خطوات", "خطة من ٣ خطوات"},
-        DigitCase{"استخدم --ar 16:9", "استخدم --ar 16:9"},
-        DigitCase{"استخدم --ar\t16:9 ثم 2", "استخدم --ar\t16:9 ثم ٢"},
-        DigitCase{"جرّب Claude 3", "جرّب Claude 3"},
-        DigitCase{"جرّب Claude 3.5 الآن 2", "جرّب Claude 3.5 الآن ٢"},
-        DigitCase{"جرّب Claude، 3", "جرّب Claude، ٣"},
-        DigitCase{"جرّب Claude. 3", "جرّب Claude. ٣"},
-        DigitCase{"#2024", "#2024"},
-        DigitCase{"4K", "4K"},
-        DigitCase{"https://x.io/2 و www.a2.com و 2", "https://x.io/2 و www.a2.com و ٢"},
-        DigitCase{"GPT (4)", "GPT (٤)"},
-        DigitCase{"GPT 4)", "GPT 4)"},
-        DigitCase{"Claude   \n\n 3", "Claude   \n\n 3"},      // runs of white space keep the flags
-        DigitCase{"--seed  \u00a0 42", "--seed  \u00a0 42"},  // no-break space is white space too
-        DigitCase{"% بلا أرقام", "% بلا أرقام"},              // a percent sign alone starts nothing
-        DigitCase{"", ""},
-        DigitCase{"   7", "   ٧"}));
+    ::testing::Values(DigitCase{"50% أكثر", "٥٠٪ أكثر"}, DigitCase{"خطة من 3 خطوات", "خطة من ٣ خطوات"},
+                      DigitCase{"استخدم --ar 16:9", "استخدم --ar 16:9"},
+                      DigitCase{"استخدم --ar\t16:9 ثم 2", "استخدم --ar\t16:9 ثم ٢"},
+                      DigitCase{"جرّب Claude 3", "جرّب Claude 3"},
+                      DigitCase{"جرّب Claude 3.5 الآن 2", "جرّب Claude 3.5 الآن ٢"},
+                      DigitCase{"جرّب Claude، 3", "جرّب Claude، ٣"},
+                      DigitCase{"جرّب Claude. 3", "جرّب Claude. ٣"}, DigitCase{"#2024", "#2024"},
+                      DigitCase{"4K", "4K"},
+                      DigitCase{"https://x.io/2 و www.a2.com و 2", "https://x.io/2 و www.a2.com و ٢"},
+                      DigitCase{"GPT (4)", "GPT (٤)"}, DigitCase{"GPT 4)", "GPT 4)"},
+                      DigitCase{"Claude   \n\n 3", "Claude   \n\n 3"},  // runs of white space keep the flags
+                      DigitCase{"--seed  \u00a0 42",
+                                "--seed  \u00a0 42"},           // no-break space is white space too
+                      DigitCase{"% بلا أرقام", "% بلا أرقام"},  // a percent sign alone starts nothing
+                      DigitCase{"", ""}, DigitCase{"   7", "   ٧"}));
 
 TEST(DigitsTest, TextWithoutLatinDigitsComesBackWithoutACopy) {
     const QString text = QStringLiteral("نص عربي بلا أرقام ٪");
@@ -68,8 +64,8 @@ TEST(WordsTest, MadeInCodeConvertsArabicDigitsButDecodedKeepsThem) {
     EXPECT_EQ(made[Lang::ar], made.ar);
     EXPECT_EQ(made[Lang::en], made.en);
 
-    const auto decoded = Words::fromJson(
-        QJsonDocument::fromJson(R"({"en":"Plan 3 steps","ar":"خطة من 3 خطوات"})").object());
+    const auto decoded =
+        Words::fromJson(QJsonDocument::fromJson(R"({"en":"Plan 3 steps","ar":"خطة من 3 خطوات"})").object());
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->ar, QStringLiteral("خطة من 3 خطوات"));
     EXPECT_EQ(Words::fromJson(decoded->toJson()), decoded);

@@ -60,7 +60,8 @@ TEST_F(LTest, ArgumentDomainIsReadBeforeTheStoredChoice) {
 TEST_F(LTest, EveryWritePostsTheChangeOnce) {
     QObject context;
     int posts = 0;
-    Notifications::shared().observe(L::changed, &context, [&](const QString&, const QVariantMap&) { ++posts; });
+    Notifications::shared().observe(L::changed, &context,
+                                    [&](const QString&, const QVariantMap&) { ++posts; });
     L::setChoice(QStringLiteral("ar"));
     L::setChoice(QStringLiteral("ar"));
     EXPECT_EQ(posts, 2);
@@ -88,12 +89,12 @@ TEST(PromptWriterLanguageTest, ArabicNeedsMoreThanThreeInTenLetters) {
         {QStringLiteral("اكتب قصة قصيرة"), Lang::ar},
         {QStringLiteral("Write a short story"), Lang::en},
         {QString(), Lang::en},
-        {QStringLiteral("123 !? 😀"), Lang::en},          // no letters
-        {QStringLiteral("abcdefg قصة"), Lang::en},        // 3 of 10 is not more than 0.3
-        {QStringLiteral("abcdef قصة"), Lang::ar},         // 3 of 9
-        {QStringLiteral("ﻻ"), Lang::ar},                  // presentation forms count
-        {QStringLiteral("ab\u0651"), Lang::ar},          // a mark counts as a letter: 1 of 3
-        {QString(broken, 2), Lang::en},                   // broken UTF-16 is no crash
+        {QStringLiteral("123 !? 😀"), Lang::en},     // no letters
+        {QStringLiteral("abcdefg قصة"), Lang::en},  // 3 of 10 is not more than 0.3
+        {QStringLiteral("abcdef قصة"), Lang::ar},   // 3 of 9
+        {QStringLiteral("ﻻ"), Lang::ar},            // presentation forms count
+        {QStringLiteral("ab\u0651"), Lang::ar},     // a mark counts as a letter: 1 of 3
+        {QString(broken, 2), Lang::en},             // broken UTF-16 is no crash
     };
     for (const Case& c : cases)
         EXPECT_EQ(PromptWriter::language(c.text), c.expected) << c.text.toStdString();

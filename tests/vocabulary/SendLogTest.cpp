@@ -18,7 +18,8 @@ QByteArray readLog() {
 
 TEST(SendLogTest, LinesAreTimeBlankText) {
     const QDateTime time(QDate(2025, 1, 31), QTime(13, 30, 0, 999), QTimeZone(3600));
-    EXPECT_EQ(SendLog::line(QStringLiteral("deliver: pasted"), time), "2025-01-31T12:30:00Z deliver: pasted\n");
+    EXPECT_EQ(SendLog::line(QStringLiteral("deliver: pasted"), time),
+              "2025-01-31T12:30:00Z deliver: pasted\n");
 }
 
 TEST(SendLogTest, FirstNoteCreatesAPrivateFileAndLaterNotesAppend) {

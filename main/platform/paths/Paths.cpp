@@ -27,13 +27,21 @@ QString home() {
     return h.isEmpty() ? QDir::homePath() : QDir::cleanPath(h);
 }
 
-QString appSupport() { return xdg("XDG_DATA_HOME", ".local/share"); }
+QString appSupport() {
+    return xdg("XDG_DATA_HOME", ".local/share");
+}
 
-QString dataFolder() { return appSupport() + QStringLiteral("/Zorvane Prompts"); }
+QString dataFolder() {
+    return appSupport() + QStringLiteral("/Zorvane Prompts");
+}
 
-QString logs() { return xdg("XDG_STATE_HOME", ".local/state"); }
+QString logs() {
+    return xdg("XDG_STATE_HOME", ".local/state");
+}
 
-QString config() { return xdg("XDG_CONFIG_HOME", ".config"); }
+QString config() {
+    return xdg("XDG_CONFIG_HOME", ".config");
+}
 
 void setResourcesOverride(const QString& folder) {
     QMutexLocker lock(&overrideMutex);
@@ -50,8 +58,8 @@ QString resources() {
     if (!fromEnv.isEmpty())
         return QDir::cleanPath(fromEnv);
     if (QCoreApplication::instance()) {
-        const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                                  + QStringLiteral("/../share/zorvane-prompts"));
+        const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                  QStringLiteral("/../share/zorvane-prompts"));
         if (QFileInfo(installed).isDir())
             return installed;
     }
