@@ -2,6 +2,7 @@
 
 #include "services/CoachAnswer.h"
 #include "vocabulary/Lang.h"
+#include "vocabulary/Target.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <qcoro/qcorotask.h>
+#include <QCoroTask>
 
 #include <chrono>
 #include <functional>
@@ -117,6 +118,10 @@ void markLessonsSent(int count);
 
 // The personal line sent as "style", worked out afresh on every call.
 QString style();
+// The style line from its parts: the about text, the lessons (the newest six
+// are quoted), the tool the user usually writes for and the habit tip.
+QString styleLine(const QString& about, const QStringList& lessons, std::optional<Target> usualTarget,
+                  const std::optional<QString>& habitTip);
 
 // The user's first name: the account holder's, else the system's full user name.
 std::optional<QString> firstName();
