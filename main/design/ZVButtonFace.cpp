@@ -1,0 +1,34 @@
+#include "design/ZVButtonFace.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+qreal ZVButtonFace::width() const {
+    const qreal text = title.isEmpty() ? 0 : std::ceil(QFontMetricsF(font).horizontalAdvance(title));
+    const qreal image = symbol ? symbol->size().width() : 0;
+    return image + text + (symbol && text > 0 ? gap : 0);
+}
+
+void ZVButtonFace::paint(QPainter* painter, const QRectF& rect, const QColor& ink,
+                         Qt::LayoutDirection direction) const {
+    const bool rtl = direction == Qt::RightToLeft;
+    const qreal total = width();
+    qreal x = rect.center().x() - total / 2;
+    if (symbol) {
+        const qreal side = symbol->size().width();
+        const qreal left = rtl ? x + total - side : x;
+        symbol->paint(painter, QRectF(left, rect.top(), side, rect.height()), ink);
+        if (!rtl)
+            x += side + gap;
+    }
+    if (title.isEmpty())
+        return;
+    const qreal textWidth = total - (symbol ? symbol->size().width() + gap : 0);
+    painter->setFont(font);
+    painter->setPen(ink);
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::NoWrap);
+    painter->drawText(QRectF(x, rect.top(), textWidth, rect.height()), title, option);
+}

@@ -1,0 +1,102 @@
+#include "design/ZVChip.h"
+
+#include "design/KeepPainted.h"
+#include "design/ZVLayer.h"
+#include "design/ZVMotion.h"
+#include "design/ZVSymbol.h"
+#include "design/ZVType.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <cmath>
+
+ZVChip::ZVChip(const QString& title, const QString& symbol, QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::TabFocus);
+    setCheckable(true);
+    setText(title);
+    setAccessibleName(title);
+    face_.title = title;
+    face_.font = ZVType::label();
+    if (!symbol.isEmpty())
+        face_.symbol = ZVSymbol::image(symbol, 11, QFont::DemiBold);
+    ZVLayer::of(this)->setCornerRadius(radius);
+    setFixedHeight(int(height));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::toggled, this, [this] { paint(); });
+    keepPainted<ZVChip>(this, [](ZVChip* view) { view->paint(); });
+}
+
+void ZVChip::setOn(bool on) {
+    setChecked(on);
+    paint();
+}
+
+QSize ZVChip::sizeHint() const {
+    const qreal padding = face_.symbol ? 34 : 22;
+    return QSize(int(std::ceil(face_.width() + padding)), int(height));
+}
+
+void ZVChip::paint() {
+    QColor fill;
+    if (isOn()) {
+        ink_ = ZV::accentText().resolve(this);
+        fill = ZV::accentSoft().resolve(this);
+    } else if (hovering_) {
+        ink_ = ZV::text().resolve(this);
+        fill = ZV::hover().resolve(this);
+    } else {
+        ink_ = ZV::text2().resolve(this);
+        fill = ZV::fill().resolve(this);
+    }
+    ZVLayer::of(this)->setBackgroundColor(fill);
+    update();
+}
+
+void ZVChip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    face_.paint(&painter, rect(), ink_, layoutDirection());
+    if (hasFocus()) {
+        painter.setPen(QPen(ZV::accent().resolve(this), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    }
+}
+
+void ZVChip::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    hovering_ = true;
+    paint();
+}
+
+void ZVChip::leaveEvent(QEvent* event) {
+    QAbstractButton::leaveEvent(event);
+    hovering_ = false;
+    paint();
+}
+
+void ZVChip::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        ZVMotion::scale(this, 0.96);
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void ZVChip::mouseReleaseEvent(QMouseEvent* event) {
+    QPointer<ZVChip> self(this);
+    QAbstractButton::mouseReleaseEvent(event);
+    if (self && pressed_ && event->button() == Qt::LeftButton) {
+        pressed_ = false;
+        ZVMotion::scale(this, 1);
+    }
+}
+
+void ZVChip::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        paint();
+}

@@ -1,0 +1,17 @@
+#include "design/ZVLayerEffect.h"
+
+#include "design/ZVLayer.h"
+
+#include <QPainter>
+
+ZVLayerEffect::ZVLayerEffect(ZVLayer* layer) : layer_(layer) {}
+
+QRectF ZVLayerEffect::boundingRectFor(const QRectF& rect) const {
+    return rect.united(layer_->drawnRect());
+}
+
+void ZVLayerEffect::draw(QPainter* painter) {
+    QPoint offset;
+    const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    layer_->render(painter, &source, QPointF(offset));
+}

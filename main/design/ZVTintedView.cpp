@@ -1,0 +1,31 @@
+#include "design/ZVTintedView.h"
+
+#include "design/KeepPainted.h"
+#include "design/ZVLayer.h"
+
+#include <QEvent>
+
+ZVTintedView::ZVTintedView(const ZVColor& color, qreal radius, std::optional<ZVColor> border, QWidget* parent)
+    : QWidget(parent), color_(color), border_(std::move(border)) {
+    ZVLayer::of(this)->setCornerRadius(radius);
+    keepPainted<ZVTintedView>(this, [](ZVTintedView* view) { view->paint(); });
+}
+
+void ZVTintedView::setColor(const ZVColor& color) {
+    color_ = color;
+    paint();
+}
+
+void ZVTintedView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new parent may carry an appearance of its own.
+    if (event->type() == QEvent::ParentChange)
+        paint();
+}
+
+void ZVTintedView::paint() {
+    ZVLayer* layer = ZVLayer::of(this);
+    layer->setBackgroundColor(color_.resolve(this));
+    layer->setBorderWidth(border_ ? 1 : 0);
+    layer->setBorderColor(border_ ? border_->resolve(this) : QColor());
+}
