@@ -92,8 +92,9 @@ TEST(WizardsTest, EveryTextIsAPairWithItsPlaceholders) {
             sawArabicIndicDigit = sawArabicIndicDigit || words.ar.contains(QChar(0x0661));
             const QString bare =
                 QString(words.ar).remove(QStringLiteral("%@")).remove(QStringLiteral("{main}"));
-            if (!bare.trimmed().isEmpty())
+            if (!bare.trimmed().isEmpty()) {
                 EXPECT_TRUE(hasArabicLetter(words.ar)) << at;
+            }
         });
         EXPECT_EQ(w.goal.en.count(QStringLiteral("{main}")), 1) << w.id.toStdString();
         for (qsizetype i = 1; i < w.steps.size(); ++i)
