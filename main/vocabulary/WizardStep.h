@@ -14,8 +14,8 @@ struct WizardStep {
     QList<Words> choices;  // offered answers, in display order
     bool multi = false;    // several choices may be picked at once
     Words line;            // the prompt line carrying the answers; "%@" stands for them
-    std::optional<Words> typed =
-        std::nullopt;  // hint in the field for a typed answer, on the few steps that have one
+    // The hint in the field for a typed answer, on the few steps that have one.
+    std::optional<Words> typed = std::nullopt;
 
     friend bool operator==(const WizardStep&, const WizardStep&) = default;
 };
