@@ -10,6 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The MCP tests' client, the official MCP TypeScript SDK, at the versions of
+# tests/mcp/client/package-lock.json; installed only when it is missing.
+if [ ! -f tests/mcp/client/node_modules/@modelcontextprotocol/sdk/package.json ]; then
+  command -v npm >/dev/null 2>&1 || { echo "fetch-assets: npm is needed" >&2; exit 1; }
+  (cd tests/mcp/client && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
 font_package="@expo-google-fonts/italiana@0.4.1"
 icon_package="@material-symbols/svg-400@0.48.2"
 fonts=resources/Fonts
