@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QPointer>
 
-class ZVLayer;
+#include "design/ZVLayer.h"
 
 // Draws a widget through its ZVLayer (see ZVLayer.h). Turns itself off while
 // the layer has nothing to add, so a plain widget paints as it always does.
@@ -19,5 +20,6 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
-    ZVLayer* layer_;
+    // The layer may go first while its widget is being destroyed.
+    QPointer<ZVLayer> layer_;
 };
