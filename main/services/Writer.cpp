@@ -278,6 +278,8 @@ QCoro::Task<Outcome> write(Request request, std::function<void(const Result&)> u
     http.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (const std::optional<QString> authorization = ZorvaneAccount::shared().authorization(url))
         http.setRawHeader(QByteArrayLiteral("Authorization"), authorization->toUtf8());
+    // The account's token is for this service alone: a redirect elsewhere is not followed.
+    http.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     const QByteArray body = QJsonDocument(requestBody(request)).toJson(QJsonDocument::Compact);
 
     Call call(request.mode, body.size(), std::move(updates));

@@ -411,6 +411,23 @@ TEST_F(WriterTest, LogLinesNameTheModeAndTheKilobytesSent) {
     EXPECT_EQ(logText(), "writer (rewrite): the server answered 503 after 0 s, 3 KB sent");
 }
 
+TEST_F(WriterTest, RedirectsAreFollowedOnlyWithinTheService) {
+    const QByteArray elsewhere =
+        QStringLiteral("http://localhost:%1/api/prompts/moved").arg(server.port()).toUtf8();
+    answer({Response{.status = 307, .headers = {{"Location", "/api/prompts/moved"}}},
+            Response{.status = 307, .headers = {{"Location", elsewhere}}}});
+    server.route("POST", "/api/prompts/moved", {streamed(textLine(QStringLiteral("### A\nB")))});
+
+    EXPECT_EQ(run().outcome, Writer::Outcome(Writer::parse(QStringLiteral("### A\nB"))));
+    EXPECT_EQ(server.requests().constLast().path, "/api/prompts/moved");
+
+    // Another host (here another name for the same machine) never sees the request.
+    const int before = server.requestCount();
+    EXPECT_EQ(run().outcome, unavailable);
+    EXPECT_EQ(server.requestCount(), before + 1);
+    EXPECT_EQ(logText(), "writer (prompt): the server answered 307 after 0 s, 0 KB sent");
+}
+
 TEST(WriterModeTest, RawValuesRoundTripAndNothingElseIsAMode) {
     for (Writer::Mode mode : {Writer::Mode::next, Writer::Mode::rewrite, Writer::Mode::prompt})
         EXPECT_EQ(Writer::modeFromRaw(Writer::rawValue(mode)), mode);
