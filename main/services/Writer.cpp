@@ -270,7 +270,7 @@ void setSilenceAllowance(std::optional<std::chrono::milliseconds> allowance) {
 
 QCoro::Task<Outcome> write(Request request, std::function<void(const Result&)> updates) {
     const QUrl url(AppConfig::website() + QStringLiteral("/api/prompts/write"), QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+    if (!url.isValid() || url.isRelative())
         co_return Failure::unavailable();
 
     QNetworkRequest http(url);
