@@ -1,6 +1,7 @@
 #include "design/ZVButton.h"
 
 #include "design/KeepPainted.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 #include "design/ZVSymbol.h"
@@ -28,7 +29,6 @@ void easeFill(ZVLayer* layer, const QColor& from) {
 ZVButton::ZVButton(const QString& title, Kind kind, Size size, const QString& symbol, QWidget* parent)
     : QAbstractButton(parent), kind_(kind), size_(size) {
     setFocusPolicy(Qt::TabFocus);
-    ZVLayer::of(this)->setCornerRadius(radius(size));
     face_.font = font(size);
     if (!symbol.isEmpty())
         face_.symbol = ZVSymbol::image(symbol, symbolSize(size), QFont::DemiBold);
@@ -138,10 +138,13 @@ void ZVButton::paint() {
             fill = hovering_ ? ZV::danger().withAlpha(0.12).resolve(this) : QColor(Qt::transparent);
             break;
     }
-    ZVLayer* layer = ZVLayer::of(this);
+    update();
+    ZVLayer* layer = ZVControlLayer::of(this);
+    if (!layer)
+        return;
+    layer->setCornerRadius(radius(size_));
     layer->setBackgroundColor(fill);
     layer->setOpacity(isEnabled() ? 1.0 : 0.4);
-    update();
 }
 
 void ZVButton::paintEvent(QPaintEvent*) {
@@ -149,7 +152,7 @@ void ZVButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     face_.paint(&painter, rect(), ink_, layoutDirection());
-    if (hasFocus()) {
+    if (ZVControlLayer::showsFocus(this)) {
         painter.setPen(QPen(ZV::accent().resolve(this), 2));
         painter.setBrush(Qt::NoBrush);
         const qreal r = radius(size_);
@@ -162,17 +165,19 @@ void ZVButton::enterEvent(QEnterEvent* event) {
     if (!isEnabled())
         return;
     hovering_ = true;
-    ZVLayer* layer = ZVLayer::of(this);
-    const QColor before = layer->backgroundColor();
+    ZVLayer* layer = ZVControlLayer::of(this);
+    const QColor before = layer ? layer->backgroundColor() : QColor();
     paint();
-    easeFill(layer, before);
+    if (layer)
+        easeFill(layer, before);
 }
 
 void ZVButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
     // Also while disabled: a hover left over from before must not stay.
     hovering_ = false;
-    ZVLayer::of(this)->remove(QStringLiteral("zv.hover"));
+    if (ZVLayer* layer = ZVControlLayer::of(this))
+        layer->remove(QStringLiteral("zv.hover"));
     paint();
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/KeepPainted.h"
 #include "design/ZVBlend.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 
 #include <QEvent>
@@ -25,7 +26,6 @@ const ZVColor& fillOf(ZVCard::Tone tone) {
 }  // namespace
 
 ZVCard::ZVCard(qreal radius, QWidget* parent) : QWidget(parent), radius_(radius) {
-    ZVLayer::of(this)->setCornerRadius(radius);
     keepPainted<ZVCard>(this, [](ZVCard* view) { view->paint(); });
 }
 
@@ -41,7 +41,10 @@ void ZVCard::changeEvent(QEvent* event) {
 }
 
 void ZVCard::paint() {
-    ZVLayer* layer = ZVLayer::of(this);
+    ZVLayer* layer = ZVControlLayer::of(this);
+    if (!layer)
+        return;
+    layer->setCornerRadius(radius_);
     layer->setBackgroundColor(fillOf(tone_).resolve(this));
     layer->setBorderWidth(1);
     layer->setBorderColor((tone_ == Tone::glass ? ZVBlend::glassEdge() : ZV::line()).resolve(this));

@@ -1,6 +1,7 @@
 #include "design/ZVChip.h"
 
 #include "design/KeepPainted.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 #include "design/ZVSymbol.h"
@@ -22,8 +23,7 @@ ZVChip::ZVChip(const QString& title, const QString& symbol, QWidget* parent) : Q
     face_.font = ZVType::label();
     if (!symbol.isEmpty())
         face_.symbol = ZVSymbol::image(symbol, 11, QFont::DemiBold);
-    ZVLayer::of(this)->setCornerRadius(radius);
-    setFixedHeight(int(height));
+    setFixedHeight(int(fixedHeight));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::toggled, this, [this] { paint(); });
     keepPainted<ZVChip>(this, [](ZVChip* view) { view->paint(); });
@@ -36,7 +36,7 @@ void ZVChip::setOn(bool on) {
 
 QSize ZVChip::sizeHint() const {
     const qreal padding = face_.symbol ? 34 : 22;
-    return QSize(int(std::ceil(face_.width() + padding)), int(height));
+    return QSize(int(std::ceil(face_.width() + padding)), int(fixedHeight));
 }
 
 void ZVChip::paint() {
@@ -51,8 +51,11 @@ void ZVChip::paint() {
         ink_ = ZV::text2().resolve(this);
         fill = ZV::fill().resolve(this);
     }
-    ZVLayer::of(this)->setBackgroundColor(fill);
     update();
+    if (ZVLayer* layer = ZVControlLayer::of(this)) {
+        layer->setCornerRadius(cornerRadius);
+        layer->setBackgroundColor(fill);
+    }
 }
 
 void ZVChip::paintEvent(QPaintEvent*) {
@@ -60,9 +63,9 @@ void ZVChip::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     face_.paint(&painter, rect(), ink_, layoutDirection());
-    if (hasFocus()) {
+    if (ZVControlLayer::showsFocus(this)) {
         painter.setPen(QPen(ZV::accent().resolve(this), 2));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius - 1, cornerRadius - 1);
     }
 }
 

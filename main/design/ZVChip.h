@@ -10,8 +10,8 @@
 class ZVChip : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr qreal height = 26;
-    static constexpr qreal radius = 13;
+    static constexpr qreal fixedHeight = 26;
+    static constexpr qreal cornerRadius = 13;
 
     explicit ZVChip(const QString& title, const QString& symbol = QString(), QWidget* parent = nullptr);
 

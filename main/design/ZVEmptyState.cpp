@@ -10,17 +10,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 
 ZVEmptyState::ZVEmptyState(const QString& symbol, const QString& title, const QString& message,
                            QAbstractButton* action, QWidget* parent)
     : QWidget(parent), action_(action) {
     heading_ = new ZVLabel(title, ZVType::heading(), ZV::text(), 0, maxWidth, this);
     body_ = new ZVLabel(message, ZVType::body(), ZV::text2(), 0, maxWidth, this);
-    for (ZVLabel* label : {heading_, body_}) {
+    for (ZVLabel* label : {heading_, body_})
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setMaximumWidth(maxWidth);
-    }
+    wrapAt(maxWidth);
 
     badge_ = new ZVTintedView(ZV::hover(), 12, std::nullopt, this);
     badge_->setFixedSize(44, 44);
@@ -38,6 +40,8 @@ ZVEmptyState::ZVEmptyState(const QString& symbol, const QString& title, const QS
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
+    // The block keeps its own height and sits in the middle of its room.
+    stack->addStretch(1);
     stack->addWidget(badge_, 0, Qt::AlignHCenter);
     stack->addSpacing(14);
     stack->addWidget(heading_, 0, Qt::AlignHCenter);
@@ -47,20 +51,29 @@ ZVEmptyState::ZVEmptyState(const QString& symbol, const QString& title, const QS
         stack->addSpacing(16);
         stack->addWidget(action_, 0, Qt::AlignHCenter);
     }
+    stack->addStretch(1);
 }
 
 void ZVEmptyState::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Labels wrap at the block's width, capped at 300; the tolerance keeps
-    // the second layout pass from starting a third.
-    const int w = std::min(width(), int(maxWidth));
+    wrapAt(std::min(width(), int(maxWidth)));
+}
+
+void ZVEmptyState::wrapAt(int w) {
+    if (w <= 0)
+        return;
+    // A label is as wide as its text on one line, up to the wrapping width:
+    // a longer text wraps there.
     bool changed = false;
     for (ZVLabel* label : {heading_, body_}) {
-        if (w > 0 && std::abs(label->maximumWidth() - w) > 0) {
-            label->setMaximumWidth(w);
+        const int natural = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text()))) + 1;
+        const int fitted = std::min(natural, w);
+        if (label->width() != fitted || label->minimumWidth() != fitted) {
+            label->setFixedWidth(fitted);
             changed = true;
         }
     }
+    // One more layout pass for the new heights; the unchanged widths end it.
     if (changed && layout())
         layout()->activate();
 }

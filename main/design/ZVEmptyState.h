@@ -28,6 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void wrapAt(int width);
+
     ZVTintedView* badge_;
     ZVLabel* heading_;
     ZVLabel* body_;

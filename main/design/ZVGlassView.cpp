@@ -1,14 +1,12 @@
 #include "design/ZVGlassView.h"
 
 #include "design/KeepPainted.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 
 #include <QEvent>
 
 ZVGlassView::ZVGlassView(qreal radius, bool, QWidget* parent) : QWidget(parent), radius_(radius) {
-    ZVLayer* layer = ZVLayer::of(this);
-    layer->setCornerRadius(radius);
-    layer->setMasksToBounds(true);
     keepPainted<ZVGlassView>(this, [](ZVGlassView* view) { view->paint(); });
 }
 
@@ -19,7 +17,11 @@ void ZVGlassView::changeEvent(QEvent* event) {
 }
 
 void ZVGlassView::paint() {
-    ZVLayer* layer = ZVLayer::of(this);
+    ZVLayer* layer = ZVControlLayer::of(this);
+    if (!layer)
+        return;
+    layer->setCornerRadius(radius_);
+    layer->setMasksToBounds(true);
     layer->setBackgroundColor(ZV::raised().resolve(this));
     if (radius_ > 0) {
         layer->setBorderWidth(1);

@@ -1,6 +1,7 @@
 #include "design/ZVIconButton.h"
 
 #include "design/KeepPainted.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 #include "design/ZVSymbol.h"
@@ -19,7 +20,6 @@ ZVIconButton::ZVIconButton(const QString& symbol, const QString& label, qreal di
     symbol_ = ZVSymbol::image(symbol, symbolSize(diameter), QFont::Normal, label);
     setToolTip(label);
     setAccessibleName(label);
-    ZVLayer::of(this)->setCornerRadius(radius(diameter));
     setFixedSize(int(std::lround(diameter)), int(std::lround(diameter)));
     keepPainted<ZVIconButton>(this, [](ZVIconButton* view) { view->paint(); });
 }
@@ -59,10 +59,13 @@ void ZVIconButton::paint() {
     } else {
         ink_ = tint_.resolve(this);
     }
-    ZVLayer* layer = ZVLayer::of(this);
+    update();
+    ZVLayer* layer = ZVControlLayer::of(this);
+    if (!layer)
+        return;
+    layer->setCornerRadius(radius(diameter_));
     layer->setBackgroundColor(fill);
     layer->setOpacity(isEnabled() ? 1.0 : 0.4);
-    update();
 }
 
 void ZVIconButton::paintEvent(QPaintEvent*) {
@@ -71,7 +74,7 @@ void ZVIconButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (symbol_)
         symbol_->paint(&painter, rect(), ink_);
-    if (hasFocus()) {
+    if (ZVControlLayer::showsFocus(this)) {
         const qreal r = radius(diameter_);
         painter.setPen(QPen(ZV::accent().resolve(this), 2));
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r - 1, r - 1);

@@ -1,12 +1,12 @@
 #include "design/ZVPaintedView.h"
 
 #include "design/KeepPainted.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 
 #include <QEvent>
 
 ZVPaintedView::ZVPaintedView(Paint paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {
-    ZVLayer::of(this);
     keepPainted<ZVPaintedView>(this, [](ZVPaintedView* view) { view->repaintLayer(); });
 }
 
@@ -16,7 +16,7 @@ void ZVPaintedView::setPaint(Paint paint) {
 }
 
 void ZVPaintedView::repaintLayer() {
-    ZVLayer* layer = ZVLayer::existing(this);
+    ZVLayer* layer = ZVControlLayer::of(this);
     if (!layer || !paint_)
         return;
     ZV::drawingIn(this, [&] { paint_(layer); });

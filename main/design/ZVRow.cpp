@@ -1,6 +1,7 @@
 #include "design/ZVRow.h"
 
 #include "design/KeepPainted.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLabel.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
@@ -28,7 +29,6 @@ ZVRow::ZVRow(const std::optional<QString>& symbol, const QString& title, const s
              const std::optional<QString>& trailing, const std::optional<QPixmap>& image, QWidget* parent)
     : QAbstractButton(parent), symbol_(image ? std::nullopt : symbol), image_(image) {
     setFocusPolicy(Qt::TabFocus);
-    ZVLayer::of(this)->setCornerRadius(8);
 
     symbolView_ = new QLabel(this);
     symbolView_->setAlignment(Qt::AlignCenter);
@@ -81,13 +81,15 @@ void ZVRow::applyMargins() {
 }
 
 void ZVRow::paint() {
-    ZVLayer* layer = ZVLayer::of(this);
-    if (selected_)
-        layer->setBackgroundColor(ZV::accentSoft().resolve(this));
-    else if (hovering_)
-        layer->setBackgroundColor(ZV::hover().resolve(this));
-    else
-        layer->setBackgroundColor(QColor(Qt::transparent));
+    if (ZVLayer* layer = ZVControlLayer::of(this)) {
+        layer->setCornerRadius(8);
+        if (selected_)
+            layer->setBackgroundColor(ZV::accentSoft().resolve(this));
+        else if (hovering_)
+            layer->setBackgroundColor(ZV::hover().resolve(this));
+        else
+            layer->setBackgroundColor(QColor(Qt::transparent));
+    }
     symbolInk_ = (selected_ ? ZV::accentText() : ZV::text2()).resolve(this);
     if (symbol_) {
         if (const auto image = ZVSymbol::image(*symbol_, 15))
@@ -105,10 +107,10 @@ void ZVRow::paintEvent(QPaintEvent*) {
 void ZVRow::enterEvent(QEnterEvent* event) {
     QAbstractButton::enterEvent(event);
     hovering_ = true;
-    ZVLayer* layer = ZVLayer::of(this);
-    const QColor before = layer->backgroundColor();
+    ZVLayer* layer = ZVControlLayer::of(this);
+    const QColor before = layer ? layer->backgroundColor() : QColor();
     paint();
-    if (!ZVMotion::isStill() && before != layer->backgroundColor())
+    if (layer && !ZVMotion::isStill() && before != layer->backgroundColor())
         layer->add(QStringLiteral("zv.hover"), ZVAnimation::basic(QStringLiteral("backgroundColor"), before,
                                                                   layer->backgroundColor(), ZVMotion::fast));
 }
@@ -116,7 +118,8 @@ void ZVRow::enterEvent(QEnterEvent* event) {
 void ZVRow::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
     hovering_ = false;
-    ZVLayer::of(this)->remove(QStringLiteral("zv.hover"));
+    if (ZVLayer* layer = ZVControlLayer::of(this))
+        layer->remove(QStringLiteral("zv.hover"));
     paint();
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/KeepPainted.h"
 #include "design/ZVButtonFace.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 #include "design/ZVSymbol.h"
@@ -79,9 +80,6 @@ private:
 ZVSegmented::ZVSegmented(const QStringList& titles, const std::vector<std::optional<QString>>& symbols,
                          int selected, QWidget* parent)
     : QWidget(parent), selected_(selected), pill_(new QWidget(this)) {
-    ZVLayer* layer = ZVLayer::of(this);
-    layer->setCornerRadius(9);
-    layer->setBorderWidth(1);
     ZVLayer* pillLayer = ZVLayer::of(pill_);
     pillLayer->setCornerRadius(7);
     pillLayer->setShadowOpacity(0.35);
@@ -168,9 +166,12 @@ void ZVSegmented::changeEvent(QEvent* event) {
 }
 
 void ZVSegmented::paint() {
-    ZVLayer* layer = ZVLayer::of(this);
-    layer->setBackgroundColor(ZV::sunken().resolve(this));
-    layer->setBorderColor(ZV::line().resolve(this));
+    if (ZVLayer* layer = ZVControlLayer::of(this)) {
+        layer->setCornerRadius(9);
+        layer->setBorderWidth(1);
+        layer->setBackgroundColor(ZV::sunken().resolve(this));
+        layer->setBorderColor(ZV::line().resolve(this));
+    }
     ZVLayer* pillLayer = ZVLayer::of(pill_);
     pillLayer->setBackgroundColor(ZV::raised().resolve(this));
     pillLayer->setShadowColor(ZV::shadow().resolve(this));

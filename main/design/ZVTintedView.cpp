@@ -1,13 +1,13 @@
 #include "design/ZVTintedView.h"
 
 #include "design/KeepPainted.h"
+#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 
 #include <QEvent>
 
 ZVTintedView::ZVTintedView(const ZVColor& color, qreal radius, std::optional<ZVColor> border, QWidget* parent)
-    : QWidget(parent), color_(color), border_(std::move(border)) {
-    ZVLayer::of(this)->setCornerRadius(radius);
+    : QWidget(parent), color_(color), radius_(radius), border_(std::move(border)) {
     keepPainted<ZVTintedView>(this, [](ZVTintedView* view) { view->paint(); });
 }
 
@@ -24,7 +24,10 @@ void ZVTintedView::changeEvent(QEvent* event) {
 }
 
 void ZVTintedView::paint() {
-    ZVLayer* layer = ZVLayer::of(this);
+    ZVLayer* layer = ZVControlLayer::of(this);
+    if (!layer)
+        return;
+    layer->setCornerRadius(radius_);
     layer->setBackgroundColor(color_.resolve(this));
     layer->setBorderWidth(border_ ? 1 : 0);
     layer->setBorderColor(border_ ? border_->resolve(this) : QColor());

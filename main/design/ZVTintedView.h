@@ -26,5 +26,6 @@ private:
     void paint();
 
     ZVColor color_;
+    qreal radius_;
     std::optional<ZVColor> border_;
 };
