@@ -3,8 +3,11 @@
 #include "design/ZVLanguage.h"
 #include "vocabulary/AppVersion.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+
 #include <QWidget>
+#include <mutex>
 
 namespace {
 
@@ -123,6 +126,19 @@ ZVObservation onAppearanceChange(std::function<void()> handler) {
         context = &Appearance::shared();
     return ZVObservation(QObject::connect(&Appearance::shared(), &Appearance::effectiveChanged, context,
                                           [handler = std::move(handler)](Appearance::Mode) { handler(); }));
+}
+
+void repaintOnAppearanceChange() {
+    static std::once_flag once;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    std::call_once(once, [app] {
+        QObject::connect(&Appearance::shared(), &Appearance::effectiveChanged, app, [](Appearance::Mode) {
+            for (QWidget* widget : QApplication::allWidgets())
+                widget->update();
+        });
+    });
 }
 
 void drawingAs(bool dark, const std::function<void()>& block) {

@@ -92,6 +92,11 @@ QList<QColor> gradient();
 // observation is kept.
 [[nodiscard]] ZVObservation onAppearanceChange(std::function<void()> handler);
 
+// Repaints every widget after each change of the application's appearance,
+// so widgets that resolve tokens while they paint follow it without further
+// work. Installed by the first token resolved; idempotent.
+void repaintOnAppearanceChange();
+
 // Runs `block` with the dark (or light) appearance as the current drawing
 // appearance of this thread; tokens resolved inside give that value.
 void dark(const std::function<void()>& block);

@@ -3,10 +3,12 @@
 #include "design/ZV.h"
 
 QColor ZVColor::resolve() const {
+    ZV::repaintOnAppearanceChange();
     return value(ZV::isDrawingDark());
 }
 
 QColor ZVColor::resolve(const QWidget* widget) const {
+    ZV::repaintOnAppearanceChange();
     return value(ZV::isDark(widget));
 }
 

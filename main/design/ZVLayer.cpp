@@ -3,6 +3,7 @@
 #include "design/ZVLayerEffect.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -149,12 +150,23 @@ ZVLayer* ZVLayer::of(QWidget* widget) {
     auto* layer = new ZVLayer(widget);
     layer->widget_ = widget;
     widget->setProperty(layerProperty, QVariant::fromValue(static_cast<QObject*>(layer)));
-    if (!widget->isWindow() && !widget->graphicsEffect()) {
-        layer->effect_ = new ZVLayerEffect(layer);
-        layer->effect_->setEnabled(false);
-        widget->setGraphicsEffect(layer->effect_);
-    }
+    widget->installEventFilter(layer);
+    layer->installEffect();
     return layer;
+}
+
+void ZVLayer::installEffect() {
+    if (effect_ || !widget_ || widget_->isWindow() || widget_->graphicsEffect())
+        return;
+    effect_ = new ZVLayerEffect(this);
+    effect_->setEnabled(!isPlain());
+    widget_->setGraphicsEffect(effect_);
+}
+
+bool ZVLayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_ && event->type() == QEvent::ParentChange)
+        installEffect();
+    return false;
 }
 
 ZVLayer* ZVLayer::existing(const QWidget* widget) {

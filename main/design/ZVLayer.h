@@ -32,7 +32,8 @@ class ZVLayerEffect;
 //    usual and needs to know nothing of its layer. A widget already carrying
 //    another graphics effect, and a window, are not given one (window alpha
 //    goes through QWidget::setWindowOpacity instead); their layer keeps its
-//    values but draws nothing.
+//    values but draws nothing until it is placed in a parent (a widget made
+//    without a parent is a window until then).
 //  - Geometry is the widget's (y grows downwards: every widget is "flipped").
 //    A widget layer transforms about its top-left corner, so a scale about
 //    the centre is built as translate(c) · scale · translate(−c); a sublayer
@@ -159,6 +160,9 @@ public:
 Q_SIGNALS:
     void changed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Running {
         QString key;
@@ -173,6 +177,7 @@ private:
     void touch();
     void tick();
     bool isPlain() const;
+    void installEffect();
     void renderBody(QPainter* painter, const QPixmap* source, QPointF sourceOffset) const;
     void renderContent(QPainter* painter) const;
     static void tickAll();

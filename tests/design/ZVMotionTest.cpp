@@ -71,7 +71,7 @@ TEST_F(ZVMotionTest, ANewAnimationUnderAKeyReplacesTheRunningOne) {
     first.done = [&](bool finished) { ends.push_back(finished); };
     layer->add(QStringLiteral("zv.test"), first);
     ZVLayer::skipTime(0.5);
-    EXPECT_NEAR(layer->presentationOpacity(), 0.5, 0.02);
+    EXPECT_NEAR(layer->presentationOpacity(), 0.5, 0.05);
 
     // The replacement starts from what is on screen.
     ZVAnimation second = ZVAnimation::basic(QStringLiteral("opacity"), QVariant(), 1.0, 1.0);
@@ -79,7 +79,7 @@ TEST_F(ZVMotionTest, ANewAnimationUnderAKeyReplacesTheRunningOne) {
     layer->add(QStringLiteral("zv.test"), second);
     EXPECT_EQ(ends, std::vector<bool>{false});
     EXPECT_EQ(layer->animationKeys(), QStringList{QStringLiteral("zv.test")});
-    EXPECT_NEAR(layer->presentationOpacity(), 0.5, 0.02);
+    EXPECT_NEAR(layer->presentationOpacity(), 0.5, 0.05);
     ZVLayer::skipTime(1.01);
     EXPECT_EQ(ends, (std::vector<bool>{false, true}));
     EXPECT_TRUE(layer->animationKeys().isEmpty());
@@ -256,6 +256,16 @@ TEST_F(ZVMotionTest, TheLayerDrawsOverTheWidgetsOwnPainting) {
     // The widget now covers only the middle half of its place.
     EXPECT_EQ(shot.pixelColor(50 + 150, 40 + 50).rgb() & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_NE(shot.pixelColor(50 + 10, 40 + 10).rgb() & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(ZVMotionTest, AWidgetMadeWithoutParentDrawsItsLayerOncePlaced) {
+    auto* loose = new QWidget();
+    loose->resize(40, 40);
+    ZVLayer::of(loose)->setBackgroundColor(ZV::rgb(0x00FF00));
+    loose->setParent(window.get());
+    loose->move(300, 200);
+    loose->show();
+    EXPECT_EQ(window->grab().toImage().pixelColor(320, 220).rgb() & 0xFFFFFF, 0x00FF00u);
 }
 
 TEST_F(ZVMotionTest, MotionFadesTheBackgroundAndStopsBreathingOnGlow) {

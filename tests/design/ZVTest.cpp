@@ -7,6 +7,8 @@
 #include "platform/defaults/Defaults.h"
 #include "support/TestEnvironment.h"
 
+#include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -191,6 +193,30 @@ TEST_F(ZVTest, BackdropRepaintsBetweenTheBackgroundValues) {
     EXPECT_EQ(backdrop.grab().toImage().pixelColor(20, 15).rgb() & 0xFFFFFF, 0x0E0F12u);
     desktop.source->setDark(false);
     EXPECT_EQ(backdrop.painted().rgb() & 0xFFFFFF, 0xF4F5F7u);
+}
+
+// Counts its paints and paints in the text colour.
+class Swatch : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), ZV::text());
+    }
+};
+
+TEST_F(ZVTest, WidgetsRepaintWhenTheAppearanceChanges) {
+    Swatch swatch;
+    swatch.resize(20, 20);
+    swatch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&swatch));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swatch.paints > 0; }));
+    const int before = swatch.paints;
+    desktop.source->setDark(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return swatch.paints > before; }));
+    EXPECT_EQ(swatch.grab().toImage().pixelColor(10, 10).rgb() & 0xFFFFFF, 0xEDEEF1u);
 }
 
 TEST_F(ZVTest, LayerLooksAndTheVersionLine) {
