@@ -1,0 +1,1 @@
+zv_benchmark(bench_stores SOURCES StoresBench.cpp LIBS zv_content)
