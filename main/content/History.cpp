@@ -158,7 +158,7 @@ QList<SavedPrompt> load() {
 }
 
 void save(const QList<SavedPrompt>& entries) {
-    store(entries, read().replaceable);
+    store(entries, scan().replaceable);
 }
 
 SavedPrompt add(const QString& goal, const std::optional<QString>& chosenKind, Target target,
