@@ -15,6 +15,7 @@ endfunction()
 
 # zv_test(<name> SOURCES ... LIBS ... [GUI])
 # One GoogleTest executable; GUI tests get a QApplication on the offscreen platform.
+# A test has one source file, so a precompiled header of its own would cost more than it saves.
 function(zv_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -25,7 +26,6 @@ function(zv_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QJsonObject>)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_SHOTS_DIR=${PROJECT_BINARY_DIR}/shots")
