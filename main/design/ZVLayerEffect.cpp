@@ -7,7 +7,9 @@
 ZVLayerEffect::ZVLayerEffect(ZVLayer* layer) : layer_(layer) {}
 
 QRectF ZVLayerEffect::boundingRectFor(const QRectF& rect) const {
-    return layer_ ? rect.united(layer_->drawnRect()) : rect;
+    // Qt asks both in the widget's own coordinates and in its parent's: the
+    // layer's reach is relative to wherever the widget's rectangle lies.
+    return layer_ ? rect.united(layer_->drawnRect().translated(rect.topLeft())) : rect;
 }
 
 void ZVLayerEffect::draw(QPainter* painter) {

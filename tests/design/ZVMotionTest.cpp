@@ -258,6 +258,16 @@ TEST_F(ZVMotionTest, TheLayerDrawsOverTheWidgetsOwnPainting) {
     EXPECT_NE(shot.pixelColor(50 + 10, 40 + 10).rgb() & 0xFFFFFF, 0xFFFFFFu);
 }
 
+TEST_F(ZVMotionTest, AFloatingWidgetCastsItsShadowBelowIt) {
+    view->setAutoFillBackground(true);
+    ZVMotion::floating(view);
+    const QImage shot = window->grab().toImage();
+    const QColor under = shot.pixelColor(200, 40 + 100 + 4);
+    const QColor above = shot.pixelColor(200, 40 - 10);
+    EXPECT_LT(under.lightness(), shot.pixelColor(200, 290).lightness());
+    EXPECT_LT(under.lightness(), above.lightness());  // it falls downwards
+}
+
 TEST_F(ZVMotionTest, AWidgetMadeWithoutParentDrawsItsLayerOncePlaced) {
     auto* loose = new QWidget();
     loose->resize(40, 40);
