@@ -1,4 +1,5 @@
 #include "account/ZorvaneAccount.h"
+#include "content/Habits.h"
 #include "platform/defaults/Defaults.h"
 #include "services/Blanks.h"
 #include "services/Graphemes.h"
@@ -148,7 +149,8 @@ QString styleLine(const QString& about, const QStringList& lessons, std::optiona
 }
 
 QString style() {
-    return styleLine(about(), lessons(), std::nullopt, std::nullopt);
+    const Habits habits = Habits::load();
+    return styleLine(about(), lessons(), habits.usualTarget(), habits.tip(Lang::en));
 }
 
 std::optional<QString> firstWord(const QString& name) {

@@ -1,3 +1,4 @@
+#include "content/Habits.h"
 #include "platform/defaults/Defaults.h"
 #include "services/Writer.h"
 #include "support/TestEnvironment.h"
@@ -108,6 +109,20 @@ TEST_F(WriterPersonalTest, AboutTextIsStoredTrimmed) {
     EXPECT_EQ(Writer::about(), QString());
     EXPECT_TRUE(Defaults::standard().contains(QStringLiteral("aboutYou")));  // stored empty, not removed
     EXPECT_EQ(Writer::style(), QString());
+}
+
+TEST_F(WriterPersonalTest, TheStyleLineNamesTheUsualToolAndTheHabitTip) {
+    Habits habits;
+    habits.targets.insert(QStringLiteral("midjourney"), 3);
+    habits.save();
+    EXPECT_EQ(Writer::style(), QStringLiteral("Usually writes for Midjourney."));
+
+    habits.targets = {{QStringLiteral("any"), 9}};  // the catch-all tool says nothing about the user
+    habits.written = 4;
+    habits.gaps.insert(QStringLiteral("format"), 3);
+    habits.save();
+    ASSERT_TRUE(habits.tip(Lang::en));
+    EXPECT_EQ(Writer::style(), *habits.tip(Lang::en));
 }
 
 TEST(WriterStyleTest, TheStyleLineJoinsThePartsThatApply) {
