@@ -15,14 +15,44 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A label as wide as its text on one line, up to the wrapping width, where
+// a longer text wraps. It asks for no more than that, so the block can be
+// narrower than 300 and the labels follow it.
+class WrappingLabel : public ZVLabel {
+public:
+    WrappingLabel(const QString& text, const QFont& font, const ZVColor& color, QWidget* parent)
+        : ZVLabel(text, font, color, 0, std::nullopt, parent) {
+        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+
+    int wrap() const { return wrap_; }
+    void setWrap(int width) {
+        wrap_ = width;
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override {
+        const int natural = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 1;
+        const int w = std::min(natural, wrap_);
+        return QSize(w, heightForWidth(w));
+    }
+    QSize minimumSizeHint() const override {
+        return QSize(std::min(40, sizeHint().width()), sizeHint().height());
+    }
+
+private:
+    int wrap_ = ZVEmptyState::maxWidth;
+};
+
+}  // namespace
+
 ZVEmptyState::ZVEmptyState(const QString& symbol, const QString& title, const QString& message,
                            QAbstractButton* action, QWidget* parent)
     : QWidget(parent), action_(action) {
-    heading_ = new ZVLabel(title, ZVType::heading(), ZV::text(), 0, maxWidth, this);
-    body_ = new ZVLabel(message, ZVType::body(), ZV::text2(), 0, maxWidth, this);
-    for (ZVLabel* label : {heading_, body_})
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    wrapAt(maxWidth);
+    heading_ = new WrappingLabel(title, ZVType::heading(), ZV::text(), this);
+    body_ = new WrappingLabel(message, ZVType::body(), ZV::text2(), this);
 
     badge_ = new ZVTintedView(ZV::hover(), 12, std::nullopt, this);
     badge_->setFixedSize(44, 44);
@@ -62,18 +92,15 @@ void ZVEmptyState::resizeEvent(QResizeEvent* event) {
 void ZVEmptyState::wrapAt(int w) {
     if (w <= 0)
         return;
-    // A label is as wide as its text on one line, up to the wrapping width:
-    // a longer text wraps there.
+    // The tolerance keeps the second layout pass from starting a third.
     bool changed = false;
     for (ZVLabel* label : {heading_, body_}) {
-        const int natural = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text()))) + 1;
-        const int fitted = std::min(natural, w);
-        if (label->width() != fitted || label->minimumWidth() != fitted) {
-            label->setFixedWidth(fitted);
+        auto* wrapping = static_cast<WrappingLabel*>(label);
+        if (wrapping->wrap() != w) {
+            wrapping->setWrap(w);
             changed = true;
         }
     }
-    // One more layout pass for the new heights; the unchanged widths end it.
     if (changed && layout())
         layout()->activate();
 }

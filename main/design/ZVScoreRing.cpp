@@ -138,11 +138,17 @@ void ZVScoreRing::paintEvent(QPaintEvent*) {
         return;
 
     // From twelve o'clock, clockwise (negative angles turn clockwise on screen).
-    QPainterPath arc;
-    arc.arcMoveTo(circle, 90);
-    arc.arcTo(circle, 90, -sweep(*score_));
     painter.setPen(QPen(color(*score_).resolve(this), line, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(arc);
+    const qreal degrees = sweep(*score_);
+    if (degrees > 0) {
+        QPainterPath arc;
+        arc.arcMoveTo(circle, 90);
+        arc.arcTo(circle, 90, -degrees);
+        painter.drawPath(arc);
+    } else {
+        // An arc that starts and ends at twelve o'clock still shows its round cap.
+        painter.drawPoint(QPointF(centre.x(), circle.top()));
+    }
 
     painter.setFont(ZVType::number(0.3 * side, QFont::DemiBold));
     painter.setPen(ZV::text().resolve(this));

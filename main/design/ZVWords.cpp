@@ -157,11 +157,22 @@ bool isCutShort(const QString& text) {
 
 }  // namespace ZVWords
 
+namespace {
+
+// Arabic-Indic digits, one by one, with the sign kept in front: a lone
+// "-5" would otherwise read to the digit rule like the tail of "GPT-5".
+QString arabicNumber(long long n) {
+    const QString plain = ZVLanguage::digits(QString::number(n < 0 ? -n : n));
+    return n < 0 ? QLatin1Char('-') + plain : plain;
+}
+
+}  // namespace
+
 namespace ZVLanguage {
 
 QString n(long long n) {
     if (isArabic())
-        return digits(QString::number(n));
+        return arabicNumber(n);
     return QLocale().toString(n);
 }
 
@@ -173,7 +184,7 @@ QString count(long long n, const QString& enOne, const QString& enMany, const QS
         return arOne;
     if (n == 2)
         return arTwo;
-    return digits(QString::number(n)) + QLatin1Char(' ') + (n >= 3 && n <= 10 ? arFew : arMany);
+    return arabicNumber(n) + QLatin1Char(' ') + (n >= 3 && n <= 10 ? arFew : arMany);
 }
 
 }  // namespace ZVLanguage
