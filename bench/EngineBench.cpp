@@ -38,6 +38,19 @@ QString longPrompt() {
     return text.left(2000);
 }
 
+// The same in Arabic, with a tone and an audience for the analysis to find.
+QString longArabicPrompt() {
+    const QString paragraph = QStringLiteral(
+        "أدير مخبزًا صغيرًا في دبي اسمه كرمب، ونفتتح فرعًا ثانيًا في الربيع القادم. أريد خطة إطلاق للفرع الجديد "
+        "تغطي الأسابيع التي تسبق الافتتاح وعطلة الافتتاح والشهر الأول بعده، بنبرة ودودة ومهنية. عملاؤنا "
+        "عائلات "
+        "شابة وموظفون يمرون صباحًا، وميزانيتنا محدودة ولدينا شخصان يساعدان في وسائل التواصل. ");
+    QString text;
+    while (text.size() < 2000)
+        text += paragraph;
+    return text.left(2000);
+}
+
 void BM_WriteTypicalRequest(benchmark::State& state) {
     const PromptRequest request = typicalRequest();
     for (auto _ : state)
@@ -60,6 +73,13 @@ void BM_Check2000Characters(benchmark::State& state) {
         benchmark::DoNotOptimize(PromptCheck::check(prompt));
 }
 BENCHMARK(BM_Check2000Characters);
+
+void BM_Check2000ArabicCharacters(benchmark::State& state) {
+    const QString prompt = longArabicPrompt();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PromptCheck::check(prompt));
+}
+BENCHMARK(BM_Check2000ArabicCharacters);
 
 void BM_DetectKindOneLine(benchmark::State& state) {
     for (auto _ : state)

@@ -1,41 +1,33 @@
 #include "content/LibraryBlanks.h"
 
-#include <unicode/regex.h>
-#include <unicode/utext.h>
-
-#include <memory>
-
 namespace Library {
 
 QStringList blanks(const QString& text) {
-    // Compiled once; ICU patterns may be shared between threads, matchers may not.
-    static const icu::RegexPattern* pattern = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UParseError where;
-        icu::RegexPattern* compiled =
-            icu::RegexPattern::compile(icu::UnicodeString(u"\\[[^\\]\\n]{1,60}\\]"), 0, where, status);
-        return U_SUCCESS(status) ? compiled : nullptr;
-    }();
+    // What \[[^\]\n]{1,60}\] finds, read in one pass: ICU's counted loop keeps
+    // a state for each repetition, which a pasted run of brackets makes costly.
     QStringList found;
-    if (!pattern)
-        return found;
-    UErrorCode status = U_ZERO_ERROR;
-    UText input = UTEXT_INITIALIZER;
-    utext_openUChars(&input, reinterpret_cast<const UChar*>(text.utf16()), text.size(), &status);
-    {
-        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(status));
-        if (matcher && U_SUCCESS(status)) {
-            matcher->reset(&input);
-            while (matcher->find(status) && U_SUCCESS(status)) {
-                const int64_t start = matcher->start64(status);
-                const int64_t end = matcher->end64(status);
-                if (U_FAILURE(status))
-                    break;
-                found.append(text.mid(start, end - start));
-            }
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (text[i] != u'[') {
+            ++i;
+            continue;
+        }
+        // The characters after it up to the first "]" or line feed, 60 at most.
+        qsizetype end = i + 1;
+        int run = 0;
+        while (end < n && run < 60 && text[end] != u']' && text[end] != u'\n') {
+            const bool pair = text[end].isHighSurrogate() && end + 1 < n && text[end + 1].isLowSurrogate();
+            end += pair ? 2 : 1;
+            ++run;
+        }
+        if (run > 0 && end < n && text[end] == u']') {
+            found.append(text.mid(i, end + 1 - i));
+            i = end + 1;
+        } else {
+            ++i;
         }
     }
-    utext_close(&input);
     return found;
 }
 

@@ -85,7 +85,7 @@ QString FoldedText::fold(const QString& text, bool* kept) {
     return result;
 }
 
-FoldedText::FoldedText(const QString& text) {
+FoldedText::FoldedText(const QString& text) : original_(text) {
     folded_ = fold(text, &kept_);
     noteFacts(text);
 }
@@ -93,6 +93,7 @@ FoldedText::FoldedText(const QString& text) {
 FoldedText FoldedText::ofFolded(QString folded) {
     FoldedText made;
     made.folded_ = std::move(folded);
+    made.original_ = made.folded_;
     made.noteFacts(made.folded_);
     return made;
 }
@@ -113,13 +114,11 @@ void FoldedText::noteFacts(const QString& original) {
         else
             other = true;
     }
-    for (int b = 0; b < 128; ++b)
-        if (ascii[b >> 6] & (uint64_t(1) << (b & 63)))
-            present_.set(b);
-    for (int b = 0; b < 256; ++b)
-        if (arabic[b >> 6] & (uint64_t(1) << (b & 63)))
-            present_.set(128 + b);
-    present_.set(384, other);
+    present_[0] = ascii[0];
+    present_[1] = ascii[1];
+    for (int w = 0; w < 4; ++w)
+        present_[2 + w] = arabic[w];                                 // buckets 128 to 383
+    present_[6] = other ? 1 : 0;                                     // bucket 384
     const bool upper = (ascii[1] >> 1) & ((uint64_t(1) << 26) - 1);  // 'A' to 'Z'
     if (!other && !upper)
         caseStable_ = 1;
@@ -131,7 +130,12 @@ void FoldedText::noteFacts(const QString& original) {
         hasDigit_ = (arabic[d >> 6] >> (d & 63)) & 1;
     if (other && !hasDigit_)
         hasDigit_ = TextScan::hasDigit(original);
-    wordCount_ = TextScan::wordCount(original);
+}
+
+qsizetype FoldedText::wordCount() const {
+    if (wordCount_ < 0)
+        wordCount_ = TextScan::wordCount(original_);
+    return wordCount_;
 }
 
 FoldedText::Keyword FoldedText::keyword(const QString& word) {
@@ -144,31 +148,33 @@ FoldedText::Keyword FoldedText::keyword(const QString& word) {
     return made;
 }
 
-template <typename Key>
-FoldedText::Index FoldedText::indexOf(const std::vector<uint32_t>& positions, int keys, Key key) const {
+FoldedText::Index FoldedText::indexOf(std::vector<uint32_t> positions) const {
     Index index;
-    index.offsets.assign(std::size_t(keys) + 1, 0);
-    std::vector<uint16_t> keyOf(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        keyOf[i] = uint16_t(key(positions[i]));
-        ++index.offsets[keyOf[i] + 1];
-    }
-    for (std::size_t k = 1; k < index.offsets.size(); ++k)
-        index.offsets[k] += index.offsets[k - 1];
+    uint32_t groups = 16;
+    while (groups < positions.size() && groups < 4096)
+        groups *= 2;
+    index.mask = groups - 1;
+    index.offsets.assign(groups + 1, 0);
+    const char16_t* text = data();
+    const qsizetype n = folded_.size();
+    const auto groupOf = [&](uint32_t p) {
+        return pairHash(text[p], p + 1 < n ? text[p + 1] : 0) & index.mask;
+    };
+    for (uint32_t p : positions)
+        ++index.offsets[groupOf(p) + 1];
+    for (std::size_t g = 1; g < index.offsets.size(); ++g)
+        index.offsets[g] += index.offsets[g - 1];
     index.positions.resize(positions.size());
     std::vector<uint32_t> fill(index.offsets.begin(), index.offsets.end() - 1);
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        index.positions[fill[keyOf[i]]++] = positions[i];
+    for (uint32_t p : positions)
+        index.positions[fill[groupOf(p)]++] = p;
+    index.all = std::move(positions);
     return index;
 }
 
-int FoldedText::wordKey(qsizetype position) const {
-    const char16_t first = data()[position];
-    const int base = pairedBase(first);
-    if (base < 0)
-        return pairedKeys + bucket(first);
-    const char16_t second = position + 1 < folded_.size() ? data()[position + 1] : 0;
-    return base + secondOf(second);
+std::pair<const uint32_t*, const uint32_t*> FoldedText::Index::group(QStringView part) const {
+    const uint32_t g = pairHash(part[0].unicode(), part[1].unicode()) & mask;
+    return {positions.data() + offsets[g], positions.data() + offsets[g + 1]};
 }
 
 const FoldedText::Index& FoldedText::characters() const {
@@ -176,8 +182,7 @@ const FoldedText::Index& FoldedText::characters() const {
         std::vector<uint32_t> all(folded_.size());
         for (std::size_t i = 0; i < all.size(); ++i)
             all[i] = uint32_t(i);
-        const char16_t* text = data();
-        characters_ = indexOf(all, buckets, [text](uint32_t p) { return bucket(text[p]); });
+        characters_ = indexOf(std::move(all));
     }
     return *characters_;
 }
@@ -210,69 +215,74 @@ const FoldedText::Index& FoldedText::wordStarts() const {
                 starts.push_back(uint32_t(at));
             afterWord = word;
         }
-        wordStarts_ = indexOf(starts, wordKeys, [this](uint32_t p) { return wordKey(p); });
+        wordStarts_ = indexOf(std::move(starts));
     }
     return *wordStarts_;
+}
+
+template <typename Found>
+bool FoldedText::eachPlainPosition(QStringView part, Found found) const {
+    if (part.isEmpty() || part.size() > folded_.size() || !isPresent(bucket(part[0].unicode())))
+        return false;
+    if (part.size() == 1) {
+        for (qsizetype at = folded_.indexOf(part); at >= 0; at = folded_.indexOf(part, at + 1))
+            if (found(at))
+                return true;
+        return false;
+    }
+    const auto [from, to] = characters().group(part);
+    for (const uint32_t* p = from; p != to; ++p)
+        if (startsAt(*p, part) && found(qsizetype(*p)))
+            return true;
+    return false;
 }
 
 bool FoldedText::containsPlain(QStringView part) const {
     if (part.isEmpty())
         return true;
-    const int b = bucket(part[0].unicode());
-    if (!present_[b] || part.size() > folded_.size())
+    if (!isPresent(bucket(part[0].unicode())) || part.size() > folded_.size())
         return false;
     // Indexing every character pays off only over several searches.
     if (!characters_ && ++plainSearches_ <= 2)
         return QStringView(folded_).indexOf(part) >= 0;
-    const auto [from, to] = characters().range(b, b + 1);
-    return std::any_of(from, to, [&](uint32_t p) { return startsAt(p, part); });
+    return eachPlainPosition(part, [](qsizetype) { return true; });
 }
 
 std::vector<qsizetype> FoldedText::plainPositions(QStringView part) const {
     std::vector<qsizetype> found;
-    if (part.isEmpty() || !present_[bucket(part[0].unicode())])
-        return found;
-    const int b = bucket(part[0].unicode());
-    const auto [from, to] = characters().range(b, b + 1);
-    for (const uint32_t* p = from; p != to; ++p)
-        if (startsAt(*p, part))
-            found.push_back(*p);
+    eachPlainPosition(part, [&](qsizetype p) {
+        found.push_back(p);
+        return false;
+    });
     return found;
 }
 
 template <typename Found>
 bool FoldedText::eachWordPosition(QStringView word, bool wholeWord, Found found) const {
-    if (word.isEmpty() || word.size() > folded_.size())
-        return false;
-    const char16_t first = word[0].unicode();
-    if (!present_[bucket(first)])
+    if (word.isEmpty() || word.size() > folded_.size() || !isPresent(bucket(word[0].unicode())))
         return false;
     qsizetype afterFirst = 0;
     const char32_t c = TextScan::next(word, afterFirst);
+    const auto accept = [&](qsizetype p) {
+        return (!wholeWord || TextScan::isWordBoundary(folded_, p + word.size())) && found(p);
+    };
     // A word that begins with a word character can only follow \b at a word start.
-    const bool fromWordStart = TextScan::isWordChar(c) && !TextScan::isBoundaryTransparent(c);
-    const uint32_t* from;
-    const uint32_t* to;
-    if (!fromWordStart) {
-        std::tie(from, to) = characters().range(bucket(first), bucket(first) + 1);
-    } else if (const int base = pairedBase(first); base < 0) {
-        std::tie(from, to) = wordStarts().range(pairedKeys + bucket(first), pairedKeys + bucket(first) + 1);
-    } else if (word.size() > 1) {
-        const int key = base + secondOf(word[1].unicode());
-        std::tie(from, to) = wordStarts().range(key, key + 1);
-    } else {
-        std::tie(from, to) = wordStarts().range(base, base + 28);
+    if (!TextScan::isWordChar(c) || TextScan::isBoundaryTransparent(c)) {
+        // Rare: a word that begins with punctuation (such as "--ar").
+        return eachPlainPosition(
+            word, [&](qsizetype p) { return TextScan::isWordBoundary(folded_, p) && accept(p); });
     }
-    for (const uint32_t* p = from; p != to; ++p) {
-        if (!startsAt(*p, word))
-            continue;
-        if (!fromWordStart && !TextScan::isWordBoundary(folded_, *p))
-            continue;
-        if (wholeWord && !TextScan::isWordBoundary(folded_, *p + word.size()))
-            continue;
-        if (found(qsizetype(*p)))
+    const Index& starts = wordStarts();
+    if (word.size() == 1) {
+        for (uint32_t p : starts.all)
+            if (startsAt(p, word) && accept(p))
+                return true;
+        return false;
+    }
+    const auto [from, to] = starts.group(word);
+    for (const uint32_t* p = from; p != to; ++p)
+        if (startsAt(*p, word) && accept(*p))
             return true;
-    }
     return false;
 }
 
@@ -297,13 +307,10 @@ bool FoldedText::contains(const Keyword& keyword) const {
         return containsWord(word, keyword.short_);
     if (!keyword.short_)
         return containsPlain(word);
-    const int b = bucket(word[0].unicode());
-    if (!present_[b] || word.size() > folded_.size())
+    if (word.size() > folded_.size())
         return false;
-    const auto [from, to] = characters().range(b, b + 1);
-    for (const uint32_t* at = from; at != to; ++at) {
-        const qsizetype p = *at;
-        if (!startsAt(p, word) || isLetterAt(folded_, p + word.size()))
+    for (const qsizetype p : plainPositions(word)) {
+        if (isLetterAt(folded_, p + word.size()))
             continue;
         if (!isLetterBefore(folded_, p))
             return true;

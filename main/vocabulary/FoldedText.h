@@ -4,7 +4,6 @@
 #include <QStringView>
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,7 +33,7 @@ public:
     // Facts about the original text that folding keeps: whether it holds a
     // decimal digit, and how many white-space separated words it has.
     bool hasDigit() const { return hasDigit_; }
-    qsizetype wordCount() const { return wordCount_; }
+    qsizetype wordCount() const;
 
     // No character of the text changes under Unicode case folding, so a
     // case-insensitive expression of lower-case ASCII finds here exactly what
@@ -67,8 +66,9 @@ public:
 private:
     FoldedText() = default;
 
-    // Positions grouped by the code unit found there: ASCII and the Arabic
-    // block one bucket each, everything else together.
+    // Which code units occur: ASCII and the Arabic block one bucket each,
+    // everything else together, so that a search for a word whose first
+    // character is absent ends at once.
     static constexpr int buckets = 386;
     static int bucket(char16_t u) {
         if (u < 0x80)
@@ -77,37 +77,25 @@ private:
             return 128 + (u - 0x600);
         return 384;
     }
-    // Word starts are grouped by their first two code units when the first
-    // is a lower-case letter or a digit (most of them), else like characters.
-    static constexpr int pairedKeys = 36 * 28;
-    static constexpr int wordKeys = pairedKeys + buckets;
-    static int pairedBase(char16_t u) {
-        if (u >= u'a' && u <= u'z')
-            return (u - u'a') * 28;
-        if (u >= u'0' && u <= u'9')
-            return (26 + u - u'0') * 28;
-        return -1;
-    }
-    static int secondOf(char16_t u) {
-        if (u >= u'a' && u <= u'z')
-            return u - u'a';
-        return u >= u'0' && u <= u'9' ? 26 : 27;
-    }
+    bool isPresent(int b) const { return (present_[b >> 6] >> (b & 63)) & 1; }
+
+    // Positions grouped by a hash of the two code units that start there, in
+    // a table sized to the number of positions, so a look-up checks the few
+    // positions of one group whether the text is one line or many pages.
+    // Within a group the positions stay in order.
+    static uint32_t pairHash(char16_t first, char16_t second) { return first * 31u + second; }
     struct Index {
-        std::vector<uint32_t> offsets;  // one more than the number of keys
-        std::vector<uint32_t> positions;
-        // The positions of keys [first, last).
-        std::pair<const uint32_t*, const uint32_t*> range(int first, int last) const {
-            return {positions.data() + offsets[first], positions.data() + offsets[last]};
-        }
+        uint32_t mask = 0;                // number of groups - 1
+        std::vector<uint32_t> offsets;    // where each group starts, and one past the last
+        std::vector<uint32_t> all;        // every position, in order
+        std::vector<uint32_t> positions;  // by group
+        std::pair<const uint32_t*, const uint32_t*> group(QStringView part) const;
     };
-    void noteFacts(const QString& original);
-    const char16_t* data() const { return reinterpret_cast<const char16_t*>(folded_.constData()); }
-    int wordKey(qsizetype position) const;
-    template <typename Key>
-    Index indexOf(const std::vector<uint32_t>& positions, int keys, Key key) const;
+    Index indexOf(std::vector<uint32_t> positions) const;
     const Index& characters() const;
     const Index& wordStarts() const;
+    void noteFacts(const QString& original);
+    const char16_t* data() const { return reinterpret_cast<const char16_t*>(folded_.constData()); }
     bool startsAt(qsizetype position, QStringView part) const {
         if (position + part.size() > folded_.size())
             return false;
@@ -117,15 +105,19 @@ private:
                 return false;
         return true;
     }
-    // Calls `found` for each position of `word` that the word test accepts; stops when it returns true.
+    // Calls `found` for each position, in order, where `part` starts / where
+    // the word test accepts `word`; stops when `found` returns true.
+    template <typename Found>
+    bool eachPlainPosition(QStringView part, Found found) const;
     template <typename Found>
     bool eachWordPosition(QStringView word, bool wholeWord, Found found) const;
 
     QString folded_;
+    QString original_;  // shares the caller's text, for the word count
     bool kept_ = true;
     bool hasDigit_ = false;
-    qsizetype wordCount_ = 0;
-    std::bitset<buckets> present_;  // the buckets that hold at least one position
+    mutable qsizetype wordCount_ = -1;
+    uint64_t present_[(buckets + 63) / 64] = {};
     mutable int plainSearches_ = 0;
     mutable std::optional<Index> characters_;
     mutable std::optional<Index> wordStarts_;

@@ -81,16 +81,16 @@ struct MatchList {
     QStringList phrases;                          // ...plain phrases...
     QStringList wordsBeforeWord;                  // ...and words at a word start followed by a word character
     QStringList arabic;                           // plain Arabic entries, folded
-    std::vector<std::unique_ptr<Regex>> numbers;  // expressions that start with a digit
+    std::vector<std::unique_ptr<Regex>> numbers;  // expressions that start with a run of digits
 
-    bool isFoundIn(const FoldedText& folded, bool hasDigit) const {
+    // `numberStarts`: where the runs of digits in the folded text start.
+    bool isFoundIn(const FoldedText& folded, const std::vector<qsizetype>& numberStarts) const {
         for (const QString& entry : arabic)
             if (folded.containsPlain(entry))
                 return true;
-        if (hasDigit)
-            for (const auto& regex : numbers)
-                if (regex->isFoundIn(folded.text()))
-                    return true;
+        for (const auto& regex : numbers)
+            if (regex->firstStartingAt(folded.text(), numberStarts))
+                return true;
         if (!folded.isCaseStable())
             return asWritten && asWritten->isFoundIn(folded.text());
         for (const QString& word : words)
@@ -171,7 +171,7 @@ const Lists& lists() {
             .asWritten = uR"(seconds|shot:)",
             .phrases = {"seconds", "shot:"},
             .arabic = {"ثوان", "ثانيه", "اللقطه:"},
-            .numbers = {uR"((?<!\d)\d+:\d+)"},
+            .numbers = {uR"([\p{Nd}]+:[\p{Nd}]+)"},
         });
         l.format = makeList({
             .asWritten =
@@ -182,8 +182,8 @@ const Lists& lists() {
                       "format",     "seconds", "aspect ratio", "--ar"},
             .arabic = {"قائمة", "جدول", "نقاط", "خطوات", "فقرة", "فقرات", "اقسام", "كلمة", "صفحات", "شرائح",
                        "ثوان", "ثانية", "نسبة الابعاد"},
-            .numbers = {uR"(\b\d+:\d+\b)",
-                        uR"((?<!\d)\d+[\s-]*(words?|sentences?|lines?|pages?|slides?|options|versions)\b)"},
+            .numbers = {uR"(\b[\p{Nd}]+:[\p{Nd}]+\b)",
+                        uR"([\p{Nd}]+[\s-]*(words?|sentences?|lines?|pages?|slides?|options|versions)\b)"},
         });
         l.style = makeList({
             .asWritten =
@@ -294,12 +294,17 @@ QList<Point> pointsOf(const QString& prompt, const FoldedText& folded, const Kin
 
     // Folding changes no digit, so the prompt and its folded text agree on this.
     const bool digit = folded.hasDigit();
-    const auto found = [&](const std::unique_ptr<MatchList>& list) { return list->isFoundIn(folded, digit); };
+    const std::vector<qsizetype> numberStarts =
+        digit ? TextScan::digitRunStarts(folded.text()) : std::vector<qsizetype>();
+    const auto found = [&](const std::unique_ptr<MatchList>& list) {
+        return list->isFoundIn(folded, numberStarts);
+    };
 
     std::array<bool, 8> passed{};
     passed[0] = (visual && words > 11) || (words >= 4 && found(l.task));
     passed[1] = (visual && words >= 20) || (words >= 15 && found(l.context));
-    passed[2] = (visual && words >= 20) || found(l.audience) || PromptWriter::audience(prompt).has_value();
+    passed[2] =
+        (visual && words >= 20) || found(l.audience) || PromptWriter::audience(prompt, folded).has_value();
     passed[3] = hasSpecifics(prompt, digit);
     passed[4] = (visual && found(l.visualFormat)) || found(l.format);
     passed[5] = found(l.style);

@@ -8,13 +8,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <vector>
 
-// Several expressions below are written so that a run of digits or white
-// space is entered only at its start ("(?<!\d)\d+…", "(?:,|(?<!\s))\s*…").
-// They find exactly the matches of the plain forms, but a long run no longer
-// costs time in proportion to its length squared, which a pasted 200 KB goal
-// of blank lines or digits would otherwise make felt.
+// Where the expressions below repeat over a run of digits, they are tried
+// only where such a run starts. Digits and white space are written as sets
+// ("[\p{Nd}]", "[\s]"), which mean exactly what "\d" and "\s" mean but which
+// ICU repeats in its fast loop instead of saving a state per character. Both
+// keep a long run (a pasted 200 KB goal of digits or blank lines) costing
+// time in proportion to its length, not to its square.
 
 namespace PromptWriter {
 namespace {
@@ -153,15 +155,8 @@ std::optional<QString> audienceIn(const QString& text, const FoldedText* folded)
         starts.insert(starts.end(), found.begin(), found.end());
     }
     std::sort(starts.begin(), starts.end());
-    qsizetype searchedTo = 0;
-    for (qsizetype start : starts) {
-        if (start < searchedTo)
-            continue;
-        const auto match = expression.prefixAt(text, start, Regex::visible);
-        if (!match)
-            continue;
-        searchedTo = match->end;
-        const QString phrase = TextScan::trimmedWhiteSpace(match->groupIn(text)).toString();
+    for (const Regex::Match& match : expression.allStartingAt(text, starts)) {
+        const QString phrase = TextScan::trimmedWhiteSpace(match.groupIn(text)).toString();
         if (namesPeople(phrase))
             return phrase;
     }
@@ -188,17 +183,17 @@ QStringList toneWordsIn(const QString& text, const FoldedText* folded) {
         for (qsizetype at : folded->wordPositions(word, true))
             hits.push_back({at, at + word.size()});
     // Arabic tone words are matched in the original letters: folding would
-    // let spellings through that the expression does not take.
+    // let spellings through that the expression does not take. The folded
+    // text, position for position, tells where to look.
     static const std::array<QStringView, 6> arabic{u"رسمي", u"ودود", u"مهني", u"مرح", u"دافئ", u"جاد"};
-    if (std::any_of(text.cbegin(), text.cend(),
-                    [](QChar c) { return c.unicode() >= 0x600 && c.unicode() < 0x700; })) {
-        for (QStringView word : arabic) {
-            for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
-                qsizetype end = at + word.size();
-                if (end < text.size() && (text[end] == u'ة' || text[end] == u'ه'))
-                    ++end;
-                hits.push_back({at, end});
-            }
+    for (QStringView word : arabic) {
+        for (qsizetype at : folded->plainPositions(word)) {
+            if (QStringView(text).mid(at, word.size()) != word)
+                continue;
+            qsizetype end = at + word.size();
+            if (end < text.size() && (text[end] == u'ة' || text[end] == u'ه'))
+                ++end;
+            hits.push_back({at, end});
         }
     }
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.start < b.start; });
@@ -231,12 +226,12 @@ const Regex& shapeInGoal() {
 }
 
 const Regex& secondsInGoal() {
-    static const Regex regex(uR"((?<!\d)\d+\s*(seconds?|secs?|ثوانٍ|ثوان|ثانية))", Regex::ignoreCase);
+    static const Regex regex(uR"([\p{Nd}]+[\s]*(seconds?|secs?|ثوانٍ|ثوان|ثانية))", Regex::ignoreCase);
     return regex;
 }
 
 const Regex& lengthInGoal() {
-    static const Regex regex(uR"((?<!\d)\d+[\s-]*(words?|pages?)\b)", Regex::ignoreCase);
+    static const Regex regex(uR"([\p{Nd}]+[\s-]*(words?|pages?)\b)", Regex::ignoreCase);
     return regex;
 }
 
@@ -294,16 +289,17 @@ Answers answersIn(const QString& goal, const FoldedText& folded, const Kind& kin
         if (const auto who = audienceIn(goal, &folded))
             found.insert(QStringLiteral("audience"), *who);
 
-    // Shape, seconds and length all begin with a number.
+    // Shape, seconds and length all begin with a number, and so at the start of a run of digits.
     if (folded.hasDigit()) {
-        if (const auto shape = shapeInGoal().first(goal))
+        const std::vector<qsizetype> numbers = TextScan::digitRunStarts(goal);
+        if (const auto shape = shapeInGoal().firstStartingAt(goal, numbers))
             found.insert(QStringLiteral("shape"), latinDigits(shape->in(goal).toString()));
 
         if (kind.id == u"video")
-            if (const auto seconds = secondsInGoal().first(goal))
+            if (const auto seconds = secondsInGoal().firstStartingAt(goal, numbers))
                 found.insert(QStringLiteral("seconds"), seconds->in(goal).toString());
 
-        if (lengthInGoal().isFoundIn(goal))
+        if (lengthInGoal().firstStartingAt(goal, numbers))
             found.insert(QStringLiteral("length"), QStringLiteral("as stated"));
     }
 
@@ -352,10 +348,10 @@ const std::array<const Regex*, 6>& courtesies() {
 // Removes every match of `core` together with the white space, and the one
 // comma before that, leading into it: what ",?\s*" + core removes, found
 // from the core outwards so that long runs of white space cost nothing extra.
-QString removedWithLead(const QString& text, const Regex& core, bool firstOnly) {
+QString removedWithLead(const QString& text, const QList<Regex::Match>& cores) {
     QString result;
     qsizetype copied = 0;
-    for (const Regex::Match& match : core.all(text)) {
+    for (const Regex::Match& match : cores) {
         qsizetype start = match.start;
         while (start > copied) {
             qsizetype before = start;
@@ -367,8 +363,6 @@ QString removedWithLead(const QString& text, const Regex& core, bool firstOnly) 
             --start;
         result.append(QStringView(text).mid(copied, start - copied));
         copied = match.end;
-        if (firstOnly)
-            break;
     }
     if (copied == 0)
         return text;
@@ -386,10 +380,10 @@ struct Filler {
 
 const std::array<Filler, 4>& fillers() {
     static const std::array<Filler, 4> all{{
-        {Regex(uR"(\bsome (kind|sort) of\s+)", Regex::ignoreCase),
+        {Regex(uR"(\bsome (kind|sort) of[\s]+)", Regex::ignoreCase),
          false,
          {u"some kind of", u"some sort of", {}}},
-        {Regex(uR"(\b(kind|sort) of\s+)", Regex::ignoreCase), false, {u"kind of", u"sort of", {}}},
+        {Regex(uR"(\b(kind|sort) of[\s]+)", Regex::ignoreCase), false, {u"kind of", u"sort of", {}}},
         {Regex(uR"(\b(and|or) (stuff|something|whatever)\b)", Regex::ignoreCase),
          true,
          {u"stuff", u"something", u"whatever"}},
@@ -408,7 +402,7 @@ QString withoutVagueWordsIn(const QString& text, std::optional<FoldedText> folde
                          [&](QStringView part) { return !part.isEmpty() && folded->containsPlain(part); }))
             continue;
         QString removed =
-            filler.led ? removedWithLead(result, filler.regex, false) : filler.regex.removedFrom(result);
+            filler.led ? removedWithLead(result, filler.regex.all(result)) : filler.regex.removedFrom(result);
         if (removed.size() != result.size()) {
             result = std::move(removed);
             folded.reset();  // what is left may read differently now
@@ -421,12 +415,24 @@ QString withoutVagueWordsIn(const QString& text, std::optional<FoldedText> folde
 // ---- Composer -------------------------------------------------------------
 
 // The length of a clip said in its goal ("10 seconds", "in 5 secs"); the
-// white space and comma before it go with it. A number inside a longer run of
-// digits is never where a match starts, so long runs cost nothing extra.
+// white space and comma before it go with it.
 const Regex& videoLength() {
-    static const Regex regex(uR"((?:(in |over |for )|(?<!\d))\d+\s*(seconds?|secs?|ثوانٍ|ثوان|ثانية))",
+    static const Regex regex(uR"((in |over |for )?[\p{Nd}]+[\s]*(seconds?|secs?|ثوانٍ|ثوان|ثانية))",
                              Regex::ignoreCase);
     return regex;
+}
+
+// Where a clip's length can start: at a run of digits, or where "in ",
+// "over " or "for " would end just before one (the expression decides).
+std::vector<qsizetype> videoLengthStarts(const QString& goal) {
+    std::vector<qsizetype> starts;
+    for (qsizetype digits : TextScan::digitRunStarts(goal))
+        for (qsizetype lead : {5, 4, 3, 0})
+            if (digits - lead >= 0)
+                starts.push_back(digits - lead);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
 }
 
 QString bareGoal(const QString& goal) {
@@ -751,6 +757,16 @@ QString voicePrompt(const QString& goal, const QStringList& details, Lang lang) 
 // ---- Analysis -------------------------------------------------------------
 
 Lang language(const QString& text) {
+    // Which characters of the Arabic block are letters or marks, worked out once.
+    static const std::bitset<256> arabicLetters = [] {
+        std::bitset<256> made;
+        for (int i = 0; i < 256; ++i) {
+            const QChar::Category category = QChar::category(char32_t(0x600 + i));
+            made[i] = (category >= QChar::Mark_NonSpacing && category <= QChar::Mark_Enclosing) ||
+                      (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other);
+        }
+        return made;
+    }();
     qsizetype letters = 0;
     qsizetype arabic = 0;
     const qsizetype n = text.size();
@@ -759,6 +775,13 @@ Lang language(const QString& text) {
         if (c < 0x80) {
             if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))
                 ++letters;
+            continue;
+        }
+        if (c >= 0x600 && c < 0x700) {
+            if (arabicLetters[c - 0x600]) {
+                ++letters;
+                ++arabic;
+            }
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
@@ -844,6 +867,10 @@ std::optional<QString> audience(const QString& text) {
     return audienceIn(text, &folded);
 }
 
+std::optional<QString> audience(const QString& text, const FoldedText& folded) {
+    return audienceIn(text, &folded);
+}
+
 std::optional<QString> tone(const QString& text) {
     const FoldedText folded(text);
     return toneIn(text, &folded);
@@ -916,7 +943,10 @@ QString write(const PromptRequest& request) {
     if (kind.id == u"video") {
         // The length goes into the shot description instead.
         if (TextScan::hasDigit(goal)) {
-            const QString shorter = removedWithLead(goal, videoLength(), true);
+            QList<Regex::Match> length;
+            if (const auto first = videoLength().firstStartingAt(goal, videoLengthStarts(goal)))
+                length << *first;
+            const QString shorter = removedWithLead(goal, length);
             if (shorter.size() != goal.size())
                 goal = cleanGoal(shorter);
         }

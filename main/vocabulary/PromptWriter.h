@@ -48,6 +48,8 @@ QHash<QString, QString> answersFound(const QString& goal, const Kind& kind);
 
 // Who the text says it is for («for busy parents» gives «busy parents»).
 std::optional<QString> audience(const QString& text);
+// The same, given the text's folding too.
+std::optional<QString> audience(const QString& text, const FoldedText& folded);
 
 // The first two tone words of the text, joined ("warm and friendly").
 std::optional<QString> tone(const QString& text);

@@ -102,6 +102,47 @@ std::optional<Regex::Match> Regex::prefixAt(QStringView text, qsizetype from, Be
     return search.current();
 }
 
+QList<Regex::Match> Regex::allStartingAt(QStringView text, const std::vector<qsizetype>& starts) const {
+    return startingAt(text, starts, false);
+}
+
+std::optional<Regex::Match> Regex::firstStartingAt(QStringView text,
+                                                   const std::vector<qsizetype>& starts) const {
+    const QList<Match> matches = startingAt(text, starts, true);
+    if (matches.isEmpty())
+        return std::nullopt;
+    return matches.front();
+}
+
+QList<Regex::Match> Regex::startingAt(QStringView text, const std::vector<qsizetype>& starts,
+                                      bool firstOnly) const {
+    QList<Match> matches;
+    Search search(pattern_, text);
+    if (!search.ok())
+        return matches;
+    icu::RegexMatcher& matcher = search.matcher();
+    qsizetype searchedTo = 0;
+    for (qsizetype start : starts) {
+        if (start < searchedTo || start > text.size())
+            continue;
+        matcher.region(start, text.size(), search.status());
+        matcher.useTransparentBounds(true);
+        matcher.useAnchoringBounds(false);  // "^" and "$" only at the ends of the text
+        if (U_FAILURE(search.status()))
+            break;
+        if (!matcher.lookingAt(search.status()) || U_FAILURE(search.status()))
+            continue;
+        const auto match = search.current();
+        if (!match)
+            break;
+        matches.append(*match);
+        if (firstOnly)
+            break;
+        searchedTo = match->end;
+    }
+    return matches;
+}
+
 QString Regex::removedFrom(const QString& text) const {
     QString result;
     qsizetype copied = 0;

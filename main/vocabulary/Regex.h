@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 #include <unicode/uversion.h>
 
@@ -48,9 +49,18 @@ public:
     enum Before { hidden, visible };
     // A match starting exactly at `from`.
     std::optional<Match> prefixAt(QStringView text, qsizetype from, Before before = hidden) const;
+    // The matches that start at the given positions (in increasing order),
+    // each looked for only past the end of the one before, as a search would
+    // find them: what lies before each position stays visible, and "^" and "$"
+    // hold only at the ends of the text. When every match must start at one of
+    // the positions, these are exactly the matches a search finds.
+    QList<Match> allStartingAt(QStringView text, const std::vector<qsizetype>& starts) const;
+    std::optional<Match> firstStartingAt(QStringView text, const std::vector<qsizetype>& starts) const;
     // The text with every match removed.
     QString removedFrom(const QString& text) const;
 
 private:
+    QList<Match> startingAt(QStringView text, const std::vector<qsizetype>& starts, bool firstOnly) const;
+
     icu::RegexPattern* pattern_ = nullptr;
 };

@@ -74,10 +74,6 @@ bool isWordCharSlow(char32_t c) {
     return wordSet().contains(UChar32(c));
 }
 
-bool isWhiteSpaceSlow(char32_t c) {
-    return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
-}
-
 bool isBoundaryTransparentSlow(char32_t c) {
     return transparentSet().contains(UChar32(c));
 }
@@ -132,6 +128,20 @@ bool isWordBoundary(QStringView text, qsizetype pos) {
         }
     }
     return here != before;
+}
+
+std::vector<qsizetype> digitRunStarts(QStringView text) {
+    std::vector<qsizetype> starts;
+    bool afterDigit = false;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype at = i;
+        const bool digit = isDigit(next(text, i));
+        if (digit && !afterDigit)
+            starts.push_back(at);
+        afterDigit = digit;
+    }
+    return starts;
 }
 
 qsizetype graphemeCount(QStringView text) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 // Character tests and small scans over UTF-16 text that agree exactly with
 // what ICU regular expressions mean by \w, \s, \d, \p{L} and \b, so the
 // prompt engine can answer the common questions without running an
@@ -33,7 +35,6 @@ inline char32_t previous(QStringView text, qsizetype& i) {
 }
 
 bool isWordCharSlow(char32_t c);
-bool isWhiteSpaceSlow(char32_t c);
 bool isBoundaryTransparentSlow(char32_t c);
 
 // \w: alphabetic, marks, decimal digits, connector punctuation, ZWNJ, ZWJ.
@@ -43,11 +44,14 @@ inline bool isWordChar(char32_t c) {
     return isWordCharSlow(c);
 }
 
-// \s: the Unicode White_Space property.
+// \s: the Unicode White_Space property (the same 25 characters since Unicode 6.3).
 inline bool isWhiteSpace(char32_t c) {
     if (c < 0x80)
         return c == U' ' || (c >= 0x09 && c <= 0x0D);
-    return isWhiteSpaceSlow(c);
+    if (c < 0x1680)
+        return c == 0x85 || c == 0xA0;
+    return c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
 }
 
 // Grapheme extenders and format characters, which \b looks through.
@@ -66,6 +70,9 @@ inline bool isDigit(char32_t c) {
 
 // Some character is a decimal digit.
 bool hasDigit(QStringView text);
+// Where each run of decimal digits starts, in order. An expression that
+// begins with \d+ can only start its leftmost match at one of these.
+std::vector<qsizetype> digitRunStarts(QStringView text);
 
 bool isLetter(char32_t c);  // \p{L}
 

@@ -134,6 +134,18 @@ TEST(PromptAnalysis, KeywordTestAgreesWithItsExpressionOnRandomText) {
     }
 }
 
+TEST(PromptAnalysis, CharacterClassesAgreeWithIcu) {
+    const Regex space(u"\\s"), word(u"\\w"), digit(u"\\d");
+    for (char32_t c = 0; c <= 0x10FFFF; c += (c < 0x3100 ? 1 : 7)) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QString one = QString::fromUcs4(&c, 1);
+        ASSERT_EQ(TextScan::isWhiteSpace(c), space.prefixAt(one, 0).has_value()) << std::hex << uint32_t(c);
+        ASSERT_EQ(TextScan::isWordChar(c), word.prefixAt(one, 0).has_value()) << std::hex << uint32_t(c);
+        ASSERT_EQ(TextScan::isDigit(c), digit.prefixAt(one, 0).has_value()) << std::hex << uint32_t(c);
+    }
+}
+
 TEST(PromptAnalysis, WordBoundaryAgreesWithIcuOnHostileText) {
     const Regex boundary(u"\\b");
     RandomText random(7);
