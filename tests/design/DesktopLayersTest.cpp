@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // The settings half of an XDG desktop portal, answering from a table.

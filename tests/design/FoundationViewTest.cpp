@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A square of one token, drawn while painting.

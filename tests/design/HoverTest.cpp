@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A row that shades under the pointer through the coordinator.

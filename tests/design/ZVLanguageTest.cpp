@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 class ZVLanguageTest : public ::testing::Test {

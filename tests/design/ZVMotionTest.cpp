@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 class ZVMotionTest : public ::testing::Test {

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct TokenCase {

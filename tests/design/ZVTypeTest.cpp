@@ -11,6 +11,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // The fonts that actually set the text, with whether each glyph they give exists.
