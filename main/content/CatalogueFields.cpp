@@ -13,9 +13,12 @@ CatalogueFields::CatalogueFields(const QJsonValue& value, QString* error, QStrin
     else {
         ok_ = false;
         if (error_)
-            *error_ = (where_.isEmpty() ? QStringLiteral("document") : where_) +
-                      QStringLiteral(": expected an object");
+            *error_ = where_ + QStringLiteral(": expected an object");
     }
+}
+
+QString CatalogueFields::within(const QString& place, const QString& inner) {
+    return inner.startsWith(QLatin1Char(':')) ? place + inner : place + QLatin1Char('.') + inner;
 }
 
 QString CatalogueFields::path(const QString& key) const {

@@ -19,7 +19,8 @@
 // and ask ok() once at the end.
 class CatalogueFields {
 public:
-    // `where` names the object in failure texts ("templates[3]").
+    // `where` names the object in failure texts ("templates[3]"); nested
+    // readers get none and their caller puts its place in front.
     CatalogueFields(const QJsonValue& value, QString* error, QString where = QString());
 
     bool ok() const { return ok_; }
@@ -55,9 +56,9 @@ public:
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
             QString inner;
-            std::optional<T> item = read(it.value(), &inner, path(key) + QLatin1Char('.') + it.key());
+            std::optional<T> item = read(it.value(), &inner, QString());
             if (!item)
-                return failWith(inner), QMap<QString, T>();
+                return failWith(within(path(key) + QLatin1Char('.') + it.key(), inner)), QMap<QString, T>();
             out.insert(it.key(), std::move(*item));
         }
         return out;
@@ -83,6 +84,9 @@ private:
     bool ok_ = true;
 
     QString path(const QString& key) const;
+    // A nested reader's failure text, which names its place from inside
+    // (texts of places are only made once something failed).
+    static QString within(const QString& place, const QString& inner);
     QJsonValue required(const QString& key);
     QJsonValue optional(const QString& key);
     void fail(const QString& key, const QString& what);
