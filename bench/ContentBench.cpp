@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -91,29 +93,41 @@ void writeCatalogues(const QString& folder) {
     StoreFile::write(folder + QStringLiteral("/Trends.json"), trends.encode());
 }
 
-struct Setup {
-    QTemporaryDir scratch;
-    QString label;
-    Setup() {
-        Library::setFolder(scratch.path() + QStringLiteral("/data"));
-        if (shippedExist()) {
-            Library::setResources(shippedFolder);
-            label = QStringLiteral("shipped catalogues");
-        } else {
-            writeCatalogues(scratch.path());
-            Library::setResources(scratch.path());
-            label = QStringLiteral("generated catalogues");
-        }
-    }
-};
+// The catalogues a benchmark runs on: the shipped ones (when the source tree
+// has them) or generated ones.
+enum class Catalogues { shipped, generated };
 
-Setup& setup() {
-    static Setup instance;
-    return instance;
+QString use(Catalogues which) {
+    static QTemporaryDir scratch;
+    static bool written = false;
+    static std::optional<Catalogues> current;
+    if (which == Catalogues::generated && !written) {
+        writeCatalogues(scratch.path());
+        written = true;
+    }
+    if (current != which) {
+        QThreadPool::globalInstance()->waitForDone();
+        Library::forgetCaches();
+        Library::setFolder(scratch.path() + QStringLiteral("/data"));
+        Library::setResources(which == Catalogues::shipped ? shippedFolder : scratch.path());
+        current = which;
+    }
+    return which == Catalogues::shipped ? QStringLiteral("shipped") : QStringLiteral("generated");
 }
 
-void BM_WarmUp(benchmark::State& state) {
-    setup();
+QString sizes() {
+    return QStringLiteral(" (%1 templates, %2 generated, %3 trends)")
+        .arg(Library::templates().size())
+        .arg(Library::generated().size())
+        .arg(Library::trends().size());
+}
+
+void BM_WarmUp(benchmark::State& state, Catalogues which) {
+    if (which == Catalogues::shipped && !shippedExist()) {
+        state.SkipWithError("no shipped catalogues yet");
+        return;
+    }
+    const QString name = use(which);
     for (auto _ : state) {
         state.PauseTiming();
         Library::forgetCaches();
@@ -122,15 +136,15 @@ void BM_WarmUp(benchmark::State& state) {
         Library::warmUp();
         QThreadPool::globalInstance()->waitForDone();
     }
-    state.SetLabel((setup().label + QStringLiteral(": %1 templates, %2 trends")
-                                        .arg(Library::everything().size())
-                                        .arg(Library::trends().size()))
-                       .toStdString());
+    state.SetLabel((name + sizes()).toStdString());
 }
-BENCHMARK(BM_WarmUp)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void BM_Search(benchmark::State& state, const char* query) {
-    setup();
+void BM_Search(benchmark::State& state, Catalogues which, const char* query) {
+    if (which == Catalogues::shipped && !shippedExist()) {
+        state.SkipWithError("no shipped catalogues yet");
+        return;
+    }
+    const QString name = use(which);
     Library::warmUp();
     QThreadPool::globalInstance()->waitForDone();
     const QString text = QString::fromUtf8(query);
@@ -140,28 +154,34 @@ void BM_Search(benchmark::State& state, const char* query) {
         found = result.size();
         benchmark::DoNotOptimize(found);
     }
-    state.SetLabel(std::to_string(found) + " of " + std::to_string(Library::everything().size()));
+    state.SetLabel(name.toStdString() + ": " + std::to_string(found) + " of " +
+                   std::to_string(Library::everything().size()));
 }
-BENCHMARK_CAPTURE(BM_Search, selective_words, "situation 3 of email")
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_Search, common_word, "message")
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_Search, two_words, "angle situation")
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_Search, arabic, "إعلان")
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_Search, no_match, "xylophone")
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+
+#define ZV_WARM_UP(which)                                  \
+    BENCHMARK_CAPTURE(BM_WarmUp, which, Catalogues::which) \
+        ->Unit(benchmark::kMillisecond)                    \
+        ->MeasureProcessCPUTime()                          \
+        ->UseRealTime()                                    \
+        ->Repetitions(9)                                   \
+        ->ReportAggregatesOnly(true)
+#define ZV_SEARCH(which, name, query)                                      \
+    BENCHMARK_CAPTURE(BM_Search, which##_##name, Catalogues::which, query) \
+        ->Unit(benchmark::kMicrosecond)                                    \
+        ->Repetitions(5)                                                   \
+        ->ReportAggregatesOnly(true)
+
+ZV_WARM_UP(shipped);
+ZV_WARM_UP(generated);
+ZV_SEARCH(shipped, one_word, "email");
+ZV_SEARCH(shipped, two_words, "write product");
+ZV_SEARCH(shipped, arabic, "إعلان");
+ZV_SEARCH(shipped, no_match, "xylophone");
+ZV_SEARCH(generated, selective_words, "situation 3 of email");
+ZV_SEARCH(generated, common_word, "message");
+ZV_SEARCH(generated, broad_words, "angle situation");
+ZV_SEARCH(generated, arabic, "إعلان");
+ZV_SEARCH(generated, no_match, "xylophone");
 
 }  // namespace
 

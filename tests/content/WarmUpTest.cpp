@@ -179,6 +179,11 @@ TEST_F(WarmUpTest, TheMainThreadNeverWaitsForABuild) {
             EXPECT_LT(clock.elapsed(), 500)
                 << "a main-thread read waited while the " << what.toStdString() << " build held the lock";
         }
+        if (what == u"templates") {
+            // While the new download is parsed, the interface keeps the old list.
+            EXPECT_EQ(titles(Library::templates()),
+                      (QStringList{"Neon poster", "Polite refusal", "Downloading"}));
+        }
         gate.release();
         settle();
     }
