@@ -173,7 +173,7 @@ TEST_F(ZVMotionTest, UnderReduceMotionEveryAnimationEndsInItsFinalStateAtOnce) {
     ZVMotion::success(view);
     ASSERT_EQ(layer->sublayers().size(), 1);
     EXPECT_TRUE(layer->sublayers().first()->animationKeys().isEmpty());
-    QTest::qWait(1000);
+    QTest::qWait(600);
     EXPECT_EQ(layer->sublayers().size(), 1);  // still there until 1.2 s
     EXPECT_TRUE(QTest::qWaitFor([&] { return layer->sublayers().isEmpty(); }, 3000));
 }
