@@ -43,9 +43,22 @@ ZVRow::ZVRow(const std::optional<QString>& symbol, const QString& title, const s
     detailLabel_ =
         new ZVLabel(detail.value_or(QString()), ZVType::small(), ZV::text3(), 2, std::nullopt, this);
     detailLabel_->setVisible(detail.has_value());
+    // Wrapped lines make a label taller: let the row ask for its height at its width.
+    for (QLabel* label : {static_cast<QLabel*>(titleLabel_), static_cast<QLabel*>(detailLabel_)}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setHeightForWidth(true);
+        label->setSizePolicy(policy);
+        // At most two lines, the last one whole.
+        label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+        label->setMaximumHeight(2 * label->fontMetrics().lineSpacing());
+    }
     trailingLabel_ = new QLabel(trailing.value_or(QString()), this);
     trailingLabel_->setFont(ZVType::number(11, QFont::Medium));
     trailingLabel_->setVisible(trailing.has_value());
+    // Inside a button a label would take the button's text role; these take their own ink.
+    for (QLabel* label :
+         {static_cast<QLabel*>(titleLabel_), static_cast<QLabel*>(detailLabel_), trailingLabel_})
+        label->setForegroundRole(QPalette::WindowText);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(1);

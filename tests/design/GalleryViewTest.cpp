@@ -105,6 +105,19 @@ bool inkIn(const Shot& shot, const QString& name, const QColor& fill, int x0, in
     return false;
 }
 
+// Whether some pixel of a part shows the colour: text drawn in its ink has
+// fully covered pixels in the middle of its strokes.
+bool shows(const Shot& shot, const QString& name, const QColor& colour) {
+    QWidget* w = shot.part(name);
+    for (int y = 0; y < w->height(); ++y) {
+        for (int x = 0; x < w->width(); ++x) {
+            if (near(shot.at(name, QPointF(x, y)), colour, 6))
+                return true;
+        }
+    }
+    return false;
+}
+
 struct Entry {
     const char* name;
     QSize size;
@@ -321,10 +334,20 @@ const Entry entries[] = {
          parts["plain"] = plain;
          parts["symbol"] = chosen->symbolView();
          parts["title"] = chosen->titleLabel();
+         parts["detail"] = chosen->detailLabel();
+         parts["plainTitle"] = plain->titleLabel();
          return column(host, {chosen, plain}, 4);
      },
      [](const Shot& s) {
          EXPECT_GE(s.part("chosen")->height(), 44);
+         EXPECT_TRUE(shows(s, "title", s.token(ZV::accentText())));
+         EXPECT_TRUE(shows(s, "detail", s.token(ZV::text3())));
+         EXPECT_TRUE(shows(s, "plainTitle", s.token(ZV::text())));
+         // No taller than its two lines and margins need.
+         auto* chosen = static_cast<ZVRow*>(s.part("chosen"));
+         EXPECT_EQ(chosen->height(), std::max(44, 6 + chosen->titleLabel()->height() + 1 +
+                                                      chosen->detailLabel()->height() + 6));
+         EXPECT_LT(chosen->detailLabel()->height(), 2 * chosen->detailLabel()->fontMetrics().lineSpacing());
          EXPECT_GE(s.part("plain")->height(), 32);
          EXPECT_EQ(ZVLayer::existing(s.part("chosen"))->cornerRadius(), 8);
          EXPECT_COLOUR(s.at("chosen", {3, 22}), over(s.token(ZV::accentSoft()), s.background()));
@@ -354,6 +377,7 @@ const Entry entries[] = {
          EXPECT_COLOUR(s.image.pixelColor(2, 2), s.background());
          EXPECT_EQ(s.part("icon")->size(), QSize(20, 20));
          EXPECT_EQ(s.part("header")->accessibleName(), QStringLiteral("Zorvane Prompts"));
+         EXPECT_TRUE(shows(s, "name", s.token(ZV::text())));
          const bool iconOnLeft = s.part("icon")->x() < s.part("name")->x();
          EXPECT_EQ(iconOnLeft, !s.arabic);
      }},
@@ -418,6 +442,8 @@ const Entry entries[] = {
          EXPECT_EQ(card->geometry().center().x(), s.root->rect().center().x());
          EXPECT_EQ(s.root->height() - card->geometry().bottom() - 1, 20);
          EXPECT_COLOUR(s.at("card", {4, card->height() / 2}), s.token(ZV::raised()));
+         EXPECT_TRUE(shows(s, "label", s.token(ZV::text())));
+         EXPECT_TRUE(shows(s, "icon", s.token(ZV::ok())));
          const bool iconOnLeft = s.part("icon")->x() < s.part("label")->x();
          EXPECT_EQ(iconOnLeft, !s.arabic);
          EXPECT_EQ(static_cast<QLabel*>(s.part("label"))->text(),
@@ -437,12 +463,15 @@ const Entry entries[] = {
          parts["empty"] = empty;
          parts["badge"] = empty->badge();
          parts["body"] = empty->body();
+         parts["heading"] = empty->heading();
          return host;
      },
      [](const Shot& s) {
          EXPECT_EQ(s.part("badge")->size(), QSize(44, 44));
          EXPECT_COLOUR(s.at("badge", {3, 22}), over(s.token(ZV::hover()), s.background()));
          EXPECT_EQ(s.part("body")->width(), ZVEmptyState::maxWidth);
+         EXPECT_TRUE(shows(s, "heading", s.token(ZV::text())));
+         EXPECT_TRUE(shows(s, "body", s.token(ZV::text2())));
          EXPECT_NEAR(s.part("badge")->geometry().center().x(), s.part("empty")->rect().center().x(), 1);
      }},
     {"tinted",
