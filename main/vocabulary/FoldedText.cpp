@@ -143,15 +143,15 @@ FoldedText::Keyword FoldedText::keyword(const QString& word) {
     made.word = fold(word);
     made.ascii =
         std::all_of(made.word.cbegin(), made.word.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    made.short_ = TextScan::graphemeCount(made.word) <= (made.ascii ? 4 : 3);
+    made.isShort = TextScan::graphemeCount(made.word) <= (made.ascii ? 4 : 3);
     made.hasSpace = made.word.contains(u' ');
     return made;
 }
 
 FoldedText::Index FoldedText::indexOf(std::vector<uint32_t> positions) const {
     Index index;
-    uint32_t groups = 16;
-    while (groups < positions.size() && groups < 4096)
+    uint32_t groups = 16;  // about four positions a group
+    while (groups * 4 < positions.size() && groups < 1024)
         groups *= 2;
     index.mask = groups - 1;
     index.offsets.assign(groups + 1, 0);
@@ -304,8 +304,8 @@ bool FoldedText::contains(const Keyword& keyword) const {
     if (word.isEmpty())
         return false;
     if (keyword.ascii)
-        return containsWord(word, keyword.short_);
-    if (!keyword.short_)
+        return containsWord(word, keyword.isShort);
+    if (!keyword.isShort)
         return containsPlain(word);
     if (word.size() > folded_.size())
         return false;

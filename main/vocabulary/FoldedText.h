@@ -42,9 +42,9 @@ public:
 
     // A word prepared for the keyword test: folded, and how it is to be matched.
     struct Keyword {
-        QString word;         // folded
-        bool ascii = true;    // ASCII only: matched at a word start
-        bool short_ = false;  // ASCII up to 4 characters, or other up to 3: matched as a whole word
+        QString word;          // folded
+        bool ascii = true;     // ASCII only: matched at a word start
+        bool isShort = false;  // ASCII up to 4 characters, or other up to 3: matched as a whole word
         bool hasSpace = false;
     };
     static Keyword keyword(const QString& word);

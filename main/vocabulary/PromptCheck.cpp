@@ -253,8 +253,14 @@ bool hasQuoted(QStringView text, char16_t open, char16_t close) {
 }
 
 bool hasSpecifics(const QString& prompt, bool digit) {
-    return digit || hasQuoted(prompt, u'"', u'"') || hasQuoted(prompt, u'“', u'”') ||
-           properName().isFoundIn(prompt);
+    if (digit || hasQuoted(prompt, u'"', u'"') || hasQuoted(prompt, u'“', u'”'))
+        return true;
+    // A name starts with a capital: only there is the expression worth trying.
+    std::vector<qsizetype> capitals;
+    for (qsizetype i = 0; i < prompt.size(); ++i)
+        if (prompt[i] >= u'A' && prompt[i] <= u'Z')
+            capitals.push_back(i);
+    return properName().firstStartingAt(prompt, capitals).has_value();
 }
 
 // The vague words folded, each form once: "إلخ" folds to "الخ", which the list
@@ -397,7 +403,7 @@ Report check(const QString& prompt, std::optional<Lang> lang, Target target) {
         request.kindID = report.kind.id;
         request.target = target;
         request.lang = report.lang;
-        report.better = PromptWriter::write(request);
+        report.better = PromptWriter::write(request, folded);
     } else {
         report.better = prompt;
     }

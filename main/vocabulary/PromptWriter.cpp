@@ -54,12 +54,11 @@ const std::vector<std::vector<FoldedText::Keyword>>& kindKeywords() {
 
 // The first eight words of a folded text, joined by single spaces.
 FoldedText headOf(const FoldedText& folded) {
-    const QList<QStringView> words = TextScan::words(folded.text(), 8);
     QString head;
-    for (qsizetype i = 0; i < std::min<qsizetype>(words.size(), 8); ++i) {
-        if (i > 0)
+    for (QStringView word : TextScan::words(folded.text(), 8)) {
+        if (!head.isEmpty())
             head.append(u' ');
-        head.append(words[i]);
+        head.append(word);
     }
     return FoldedText::ofFolded(head);
 }
@@ -73,7 +72,7 @@ bool isLogoIn(const FoldedText& folded) {
 
 const Regex& audienceExpression() {
     static const Regex regex(
-        uR"(\b(?:for|aimed at|targeting|audience is|readers are)\s+(?:my\s+|our\s+)?([a-z][a-z \-']{2,40}?)(?=[,.;!?\n]|\s+(?:to|who|that|about|with|in|on)\b|$))",
+        uR"(\b(?:for|aimed at|targeting|audience is|readers are)[\s]+(?:my[\s]+|our[\s]+)?([a-z][a-z \-']{2,40}?)(?=[,.;!?\n]|[\s]+(?:to|who|that|about|with|in|on)\b|$))",
         Regex::ignoreCase);
     return regex;
 }
@@ -336,11 +335,11 @@ Answers answersIn(const QString& goal, const FoldedText& folded, const Kind& kin
 
 const std::array<const Regex*, 6>& courtesies() {
     static const Regex hello(uR"(^(hi|hey|hello)[,!. ]+)", Regex::ignoreCase);
-    static const Regex canYou(uR"(^(can|could|would) you( please)?\s+)", Regex::ignoreCase);
-    static const Regex please(uR"(^please\s+)", Regex::ignoreCase);
-    static const Regex iWantYou(uR"(^i (want|need) you to\s+)", Regex::ignoreCase);
-    static const Regex helpMe(uR"(^help me( to)?\s+)", Regex::ignoreCase);
-    static const Regex arabic(uR"(^(من فضلك|لو سمحت|ممكن|اريدك ان|أريدك أن)\s*)", Regex::ignoreCase);
+    static const Regex canYou(uR"(^(can|could|would) you( please)?[\s]+)", Regex::ignoreCase);
+    static const Regex please(uR"(^please[\s]+)", Regex::ignoreCase);
+    static const Regex iWantYou(uR"(^i (want|need) you to[\s]+)", Regex::ignoreCase);
+    static const Regex helpMe(uR"(^help me( to)?[\s]+)", Regex::ignoreCase);
+    static const Regex arabic(uR"(^(من فضلك|لو سمحت|ممكن|اريدك ان|أريدك أن)[\s]*)", Regex::ignoreCase);
     static const std::array<const Regex*, 6> all{&hello, &canYou, &please, &iWantYou, &helpMe, &arabic};
     return all;
 }
@@ -930,10 +929,14 @@ QString withoutVagueWords(const QString& text) {
 // ---- Composer -------------------------------------------------------------
 
 QString write(const PromptRequest& request) {
+    return write(request, FoldedText(request.goal));
+}
+
+QString write(const PromptRequest& request, const FoldedText& goalFolded) {
     const Lang lang = request.lang;
     const Kind& kind = Kinds::kind(request.kindID);
 
-    std::optional<FoldedText> folded(std::in_place, request.goal);
+    std::optional<FoldedText> folded(goalFolded);
     Answers answers = answersIn(request.goal, *folded, kind);
     for (auto it = request.answers.cbegin(); it != request.answers.cend(); ++it)
         if (!TextScan::trimmedOf(*it, u" \t").isEmpty())

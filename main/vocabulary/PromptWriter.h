@@ -67,6 +67,8 @@ QString withoutVagueWords(const QString& text);
 // The finished prompt for the request's tool, in the request's language.
 // Never fails; never ends with a line break of its own.
 QString write(const PromptRequest& request);
+// The same, given the goal's folding too.
+QString write(const PromptRequest& request, const FoldedText& goal);
 
 // The first ratio written as two numbers around a colon, in Latin digits.
 std::optional<QString> aspectRatio(const std::optional<QString>& text);

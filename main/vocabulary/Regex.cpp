@@ -58,8 +58,7 @@ private:
 Regex::Regex(QStringView pattern, Flags flags) {
     UErrorCode status = U_ZERO_ERROR;
     UParseError where;
-    const icu::UnicodeString source(false, reinterpret_cast<const UChar*>(pattern.utf16()),
-                                    int32_t(pattern.size()));
+    const icu::UnicodeString source(reinterpret_cast<const UChar*>(pattern.utf16()), int32_t(pattern.size()));
     pattern_ =
         icu::RegexPattern::compile(source, flags == ignoreCase ? UREGEX_CASE_INSENSITIVE : 0, where, status);
     if (U_FAILURE(status)) {

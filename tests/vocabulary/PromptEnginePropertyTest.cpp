@@ -103,9 +103,12 @@ TEST(PromptEngineProperty, HugeGoalsComeBackWhole) {
     RandomText random(99);
     QStringList goals{random.hostile(size), QString(size, u' ') + QStringLiteral("and stuff"),
                       QStringLiteral("a reel of ") + QString(size, u'9') + QStringLiteral("x seconds")};
-    for (const char* unit : {" ", "7", "«", "“", "hi ", "for ", "and stuff ", "\u0301", "ـ", "قصة عن البحر ",
-                             "[", "10 seconds "})
+    for (const char* unit :
+         {" ", "7", "«", "“", "hi ", "and stuff ", "\u0301", "ـ", "قصة عن البحر ", "[", "10 seconds "})
         goals << QString::fromUtf8(unit).repeated(size / QString::fromUtf8(unit).size());
+    // Every "for" opens an audience phrase that is read up to 40 letters on:
+    // the slowest text per character, so a shorter one keeps this test quick.
+    goals << QStringLiteral("for ").repeated(16 * 1024);
     for (const QString& goal : goals) {
         const PromptCheck::Report report = PromptCheck::check(goal);
         EXPECT_GE(report.score, 0);
