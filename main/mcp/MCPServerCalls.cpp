@@ -1,8 +1,11 @@
 #include "mcp/MCPServer.h"
 
+#include "content/Library.h"
+#include "services/ChatLead.h"
 #include "services/Writer.h"
 #include "vocabulary/Digits.h"
 #include "vocabulary/Kinds.h"
+#include "vocabulary/PromptCheck.h"
 #include "vocabulary/PromptWriter.h"
 #include "vocabulary/Target.h"
 
@@ -41,18 +44,13 @@ Target targetOf(const QJsonObject& arguments, const QString& goal) {
     if (const auto raw = textArgument(arguments, "target"))
         if (const std::optional<Target> named = targetFromRaw(*raw))
             return *named;
-#ifndef ZV_MCP_ENGINE
-    return Target::any;
-#else
     return PromptWriter::detectTarget(goal).value_or(Target::any);
-#endif
 }
 
 const QString& pick(Lang lang, const QString& english, const QString& arabic) {
     return lang == Lang::ar ? arabic : english;
 }
 
-#ifdef ZV_MCP_ENGINE
 QString askQuestions(const QJsonObject& arguments) {
     const QString goal = textOrEmpty(arguments, "goal");
     const Lang lang = MCPServer::lang(arguments, goal);
@@ -95,7 +93,71 @@ QString writePrompt(const QJsonObject& arguments) {
     request.lang = MCPServer::lang(arguments, goal);
     return PromptWriter::write(request);
 }
-#endif
+
+QString checkPrompt(const QJsonObject& arguments) {
+    const PromptCheck::Report report =
+        PromptCheck::check(textOrEmpty(arguments, "prompt"), std::nullopt, Target::any);
+    const Lang lang = report.lang;
+    QStringList lines;
+    const QString score =
+        QString::number(report.score) + QStringLiteral("/100 (") + report.grade()[lang] + QLatin1Char(')');
+    lines.append(lang == Lang::ar ? arabicDigits(QStringLiteral("النتيجة: ") + score)
+                                  : QStringLiteral("Score: ") + score);
+    lines.append(report.costWords());
+    const QList<PromptCheck::Point> missing = report.missing();
+    if (!missing.isEmpty()) {
+        lines.append(pick(lang, QStringLiteral("What's missing:"), QStringLiteral("ما ينقص:")));
+        for (const PromptCheck::Point& point : missing)
+            lines.append(QStringLiteral("- ") + point.name[lang] + QStringLiteral(": ") + point.cost[lang]);
+    }
+    if (!report.vagueWords.isEmpty())
+        lines.append(pick(lang, QStringLiteral("Vague words: "), QStringLiteral("كلمات مبهمة: ")) +
+                     report.vagueWords.join(QStringLiteral(", ")));
+    lines.append(QString());
+    if (report.alreadyStrong()) {
+        lines.append(pick(lang, QStringLiteral("This prompt is strong as it is. Send it unchanged."),
+                          QStringLiteral("هذا الأمر قوي كما هو. أرسله دون تغيير.")));
+    } else {
+        const QString betterScore = QString::number(report.betterScore) + QStringLiteral("/100):");
+        lines.append(lang == Lang::ar ? arabicDigits(QStringLiteral("النسخة الأفضل (") + betterScore)
+                                      : QStringLiteral("Better version (") + betterScore);
+        lines.append(report.better);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString findTemplates(const QJsonObject& arguments) {
+    const QString query = textOrEmpty(arguments, "query");
+    const Lang lang = PromptWriter::language(query);
+    QList<Template> found = Library::search(query, lang);
+    if (const auto kind = textArgument(arguments, "kind"))
+        found.removeIf([&](const Template& item) { return item.kind != *kind; });
+    if (found.isEmpty())
+        return pick(lang, QStringLiteral("Nothing found."), QStringLiteral("لا توجد نتائج."));
+    QStringList entries;
+    for (const Template& item : found.first(qMin<qsizetype>(found.size(), 8)))
+        entries.append(QStringLiteral("## ") + item.title[lang] + QLatin1Char('\n') + item.text(lang) +
+                       QLatin1Char('\n') +
+                       pick(lang, QStringLiteral("Why it works"), QStringLiteral("لماذا ينجح")) +
+                       QStringLiteral(": ") + item.why[lang]);
+    return entries.join(QStringLiteral("\n\n"));
+}
+
+// English only, whatever the client speaks: the trends are written in English first.
+QString trends() {
+    const QList<Trend> all = Library::trends();
+    QStringList entries;
+    for (const Trend& trend : all.first(qMin<qsizetype>(all.size(), 8)))
+        entries.append(QStringLiteral("## ") + trend.title.en + QStringLiteral(" (") + trend.date +
+                       QStringLiteral(")\n") + trend.summary.en + QStringLiteral("\nPrompt: ") +
+                       trend.prompt.en + QStringLiteral("\nCredit: ") + trend.credit.en);
+    return entries.join(QStringLiteral("\n\n"));
+}
+
+QString takeOverChat(const QJsonObject& arguments) {
+    const std::optional<QString> goal = textArgument(arguments, "goal");
+    return ChatLead::takeover(goal, MCPServer::lang(arguments, goal.value_or(QString())));
+}
 
 }  // namespace
 
@@ -109,16 +171,27 @@ Lang lang(const QJsonObject& arguments, const QString& text) {
 }
 
 std::optional<QString> call(const QString& name, const QJsonObject& arguments) {
-#ifdef ZV_MCP_ENGINE
     if (name == u"ask_questions")
         return askQuestions(arguments);
     if (name == u"write_prompt")
         return writePrompt(arguments);
-#endif
+    if (name == u"check_prompt")
+        return checkPrompt(arguments);
+    if (name == u"find_templates")
+        return findTemplates(arguments);
+    if (name == u"trends")
+        return trends();
+    if (name == u"take_over_chat")
+        return takeOverChat(arguments);
     return std::nullopt;
 }
 
 std::optional<QString> prompt(const QString& name, const QJsonObject& arguments) {
+    if (name == u"zorvane") {
+        // The goal alone decides the language here: the prompt takes no "language".
+        const std::optional<QString> goal = textArgument(arguments, "goal");
+        return ChatLead::takeover(goal, PromptWriter::language(goal.value_or(QString())));
+    }
     if (name == u"zorvane-check")
         return call(QStringLiteral("check_prompt"), arguments);
     return std::nullopt;
@@ -139,11 +212,7 @@ QCoro::Task<std::optional<QString>> smartWrite(QJsonObject arguments) {
     request.words = words.join(QLatin1Char('\n'));
     request.tool = target == Target::any ? QString() : Targets::name(target);
     request.lang = lang(arguments, goal);
-#ifndef ZV_MCP_ENGINE
-    const Writer::Outcome outcome = Writer::Failure::unavailable();
-#else
     const Writer::Outcome outcome = co_await Writer::write(request, [](const Writer::Result&) {});
-#endif
 
     const auto* result = std::get_if<Writer::Result>(&outcome);
     if (!result || result->options.isEmpty() || result->options.first().message.isEmpty())

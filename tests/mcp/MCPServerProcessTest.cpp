@@ -52,6 +52,14 @@ TEST_F(MCPServerProcessTest, StartsWithoutADisplayAndAnswersInitialize) {
     EXPECT_EQ(reply.value("result").toObject().value("protocolVersion").toString(), "2025-06-18");
     EXPECT_EQ(reply.value("result").toObject().value("serverInfo").toObject().value("name").toString(),
               "zorvane-prompts");
+
+    // Nothing of the display side is even loaded.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(server.process().processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Core"));
+    for (const char* library : {"libQt6Gui", "libQt6Widgets", "libxcb", "libGL", "zorvane-prompts-desktop"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
     server.closeInput();
     ASSERT_TRUE(server.waitForExit());
     EXPECT_EQ(server.process().exitStatus(), QProcess::NormalExit);
