@@ -1,7 +1,6 @@
 #include "design/ZVButton.h"
 
 #include "design/KeepPainted.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 #include "design/ZVSymbol.h"
@@ -139,9 +138,7 @@ void ZVButton::paint() {
             break;
     }
     update();
-    ZVLayer* layer = ZVControlLayer::of(this);
-    if (!layer)
-        return;
+    ZVLayer* layer = ZVLayer::of(this);
     layer->setCornerRadius(radius(size_));
     layer->setBackgroundColor(fill);
     layer->setOpacity(isEnabled() ? 1.0 : 0.4);
@@ -152,12 +149,7 @@ void ZVButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     face_.paint(&painter, rect(), ink_, layoutDirection());
-    if (ZVControlLayer::showsFocus(this)) {
-        painter.setPen(QPen(ZV::accent().resolve(this), 2));
-        painter.setBrush(Qt::NoBrush);
-        const qreal r = radius(size_);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r - 1, r - 1);
-    }
+    ZVButtonFace::paintFocus(&painter, this, radius(size_));
 }
 
 void ZVButton::enterEvent(QEnterEvent* event) {
@@ -165,19 +157,17 @@ void ZVButton::enterEvent(QEnterEvent* event) {
     if (!isEnabled())
         return;
     hovering_ = true;
-    ZVLayer* layer = ZVControlLayer::of(this);
-    const QColor before = layer ? layer->backgroundColor() : QColor();
+    ZVLayer* layer = ZVLayer::of(this);
+    const QColor before = layer->backgroundColor();
     paint();
-    if (layer)
-        easeFill(layer, before);
+    easeFill(layer, before);
 }
 
 void ZVButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
     // Also while disabled: a hover left over from before must not stay.
     hovering_ = false;
-    if (ZVLayer* layer = ZVControlLayer::of(this))
-        layer->remove(QStringLiteral("zv.hover"));
+    ZVLayer::of(this)->remove(QStringLiteral("zv.hover"));
     paint();
 }
 

@@ -1,7 +1,10 @@
 #include "design/ZVButtonFace.h"
 
+#include "design/ZV.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QWidget>
 
 #include <cmath>
 
@@ -31,4 +34,15 @@ void ZVButtonFace::paint(QPainter* painter, const QRectF& rect, const QColor& in
     QTextOption option(Qt::AlignCenter);
     option.setWrapMode(QTextOption::NoWrap);
     painter->drawText(QRectF(x, rect.top(), textWidth, rect.height()), title, option);
+}
+
+void ZVButtonFace::paintFocus(QPainter* painter, const QWidget* control, qreal radius) {
+    if (!control->hasFocus() || !control->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(ZV::accent().resolve(control), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(control->rect()).adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    painter->restore();
 }

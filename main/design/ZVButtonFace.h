@@ -10,6 +10,7 @@
 #include <optional>
 
 class QPainter;
+class QWidget;
 
 // What a text button shows: an optional symbol on the leading side, hugging
 // the title. Buttons, chips and segments size themselves around its width
@@ -26,4 +27,8 @@ struct ZVButtonFace {
     // Draws both centred in `rect` in the ink; the symbol leads (left, or
     // right under right-to-left).
     void paint(QPainter* painter, const QRectF& rect, const QColor& ink, Qt::LayoutDirection direction) const;
+
+    // The focus ring along a control's rounded edge, shown only when a
+    // keyboard user moved the focus there (not after a click).
+    static void paintFocus(QPainter* painter, const QWidget* control, qreal radius);
 };

@@ -2,7 +2,6 @@
 
 #include "design/KeepPainted.h"
 #include "design/ZVBlend.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 
 #include <QEvent>
@@ -41,9 +40,7 @@ void ZVCard::changeEvent(QEvent* event) {
 }
 
 void ZVCard::paint() {
-    ZVLayer* layer = ZVControlLayer::of(this);
-    if (!layer)
-        return;
+    ZVLayer* layer = ZVLayer::of(this);
     layer->setCornerRadius(radius_);
     layer->setBackgroundColor(fillOf(tone_).resolve(this));
     layer->setBorderWidth(1);

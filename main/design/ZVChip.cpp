@@ -1,7 +1,6 @@
 #include "design/ZVChip.h"
 
 #include "design/KeepPainted.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 #include "design/ZVSymbol.h"
@@ -52,7 +51,7 @@ void ZVChip::paint() {
         fill = ZV::fill().resolve(this);
     }
     update();
-    if (ZVLayer* layer = ZVControlLayer::of(this)) {
+    if (ZVLayer* layer = ZVLayer::of(this)) {
         layer->setCornerRadius(cornerRadius);
         layer->setBackgroundColor(fill);
     }
@@ -63,10 +62,7 @@ void ZVChip::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     face_.paint(&painter, rect(), ink_, layoutDirection());
-    if (ZVControlLayer::showsFocus(this)) {
-        painter.setPen(QPen(ZV::accent().resolve(this), 2));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius - 1, cornerRadius - 1);
-    }
+    ZVButtonFace::paintFocus(&painter, this, cornerRadius);
 }
 
 void ZVChip::enterEvent(QEnterEvent* event) {

@@ -1,7 +1,6 @@
 #include "design/ZVGlassView.h"
 
 #include "design/KeepPainted.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 
 #include <QEvent>
@@ -17,9 +16,7 @@ void ZVGlassView::changeEvent(QEvent* event) {
 }
 
 void ZVGlassView::paint() {
-    ZVLayer* layer = ZVControlLayer::of(this);
-    if (!layer)
-        return;
+    ZVLayer* layer = ZVLayer::of(this);
     layer->setCornerRadius(radius_);
     layer->setMasksToBounds(true);
     layer->setBackgroundColor(ZV::raised().resolve(this));

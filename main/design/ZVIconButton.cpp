@@ -1,7 +1,8 @@
 #include "design/ZVIconButton.h"
 
+#include "design/ZVButtonFace.h"
+
 #include "design/KeepPainted.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 #include "design/ZVSymbol.h"
@@ -60,9 +61,7 @@ void ZVIconButton::paint() {
         ink_ = tint_.resolve(this);
     }
     update();
-    ZVLayer* layer = ZVControlLayer::of(this);
-    if (!layer)
-        return;
+    ZVLayer* layer = ZVLayer::of(this);
     layer->setCornerRadius(radius(diameter_));
     layer->setBackgroundColor(fill);
     layer->setOpacity(isEnabled() ? 1.0 : 0.4);
@@ -74,11 +73,7 @@ void ZVIconButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (symbol_)
         symbol_->paint(&painter, rect(), ink_);
-    if (ZVControlLayer::showsFocus(this)) {
-        const qreal r = radius(diameter_);
-        painter.setPen(QPen(ZV::accent().resolve(this), 2));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r - 1, r - 1);
-    }
+    ZVButtonFace::paintFocus(&painter, this, radius(diameter_));
 }
 
 void ZVIconButton::enterEvent(QEnterEvent* event) {

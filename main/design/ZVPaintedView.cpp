@@ -1,7 +1,6 @@
 #include "design/ZVPaintedView.h"
 
 #include "design/KeepPainted.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 
 #include <QEvent>
@@ -16,7 +15,7 @@ void ZVPaintedView::setPaint(Paint paint) {
 }
 
 void ZVPaintedView::repaintLayer() {
-    ZVLayer* layer = ZVControlLayer::of(this);
+    ZVLayer* layer = ZVLayer::of(this);
     if (!layer || !paint_)
         return;
     ZV::drawingIn(this, [&] { paint_(layer); });

@@ -1,7 +1,6 @@
 #include "design/ZVRow.h"
 
 #include "design/KeepPainted.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLabel.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
@@ -94,7 +93,7 @@ void ZVRow::applyMargins() {
 }
 
 void ZVRow::paint() {
-    if (ZVLayer* layer = ZVControlLayer::of(this)) {
+    if (ZVLayer* layer = ZVLayer::of(this)) {
         layer->setCornerRadius(8);
         if (selected_)
             layer->setBackgroundColor(ZV::accentSoft().resolve(this));
@@ -120,10 +119,10 @@ void ZVRow::paintEvent(QPaintEvent*) {
 void ZVRow::enterEvent(QEnterEvent* event) {
     QAbstractButton::enterEvent(event);
     hovering_ = true;
-    ZVLayer* layer = ZVControlLayer::of(this);
-    const QColor before = layer ? layer->backgroundColor() : QColor();
+    ZVLayer* layer = ZVLayer::of(this);
+    const QColor before = layer->backgroundColor();
     paint();
-    if (layer && !ZVMotion::isStill() && before != layer->backgroundColor())
+    if (!ZVMotion::isStill() && before != layer->backgroundColor())
         layer->add(QStringLiteral("zv.hover"), ZVAnimation::basic(QStringLiteral("backgroundColor"), before,
                                                                   layer->backgroundColor(), ZVMotion::fast));
 }
@@ -131,8 +130,7 @@ void ZVRow::enterEvent(QEnterEvent* event) {
 void ZVRow::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
     hovering_ = false;
-    if (ZVLayer* layer = ZVControlLayer::of(this))
-        layer->remove(QStringLiteral("zv.hover"));
+    ZVLayer::of(this)->remove(QStringLiteral("zv.hover"));
     paint();
 }
 

@@ -2,7 +2,6 @@
 
 #include "design/KeepPainted.h"
 #include "design/ZVButtonFace.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 #include "design/ZVSymbol.h"
@@ -166,7 +165,7 @@ void ZVSegmented::changeEvent(QEvent* event) {
 }
 
 void ZVSegmented::paint() {
-    if (ZVLayer* layer = ZVControlLayer::of(this)) {
+    if (ZVLayer* layer = ZVLayer::of(this)) {
         layer->setCornerRadius(9);
         layer->setBorderWidth(1);
         layer->setBackgroundColor(ZV::sunken().resolve(this));

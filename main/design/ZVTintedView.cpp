@@ -1,7 +1,6 @@
 #include "design/ZVTintedView.h"
 
 #include "design/KeepPainted.h"
-#include "design/ZVControlLayer.h"
 #include "design/ZVLayer.h"
 
 #include <QEvent>
@@ -24,9 +23,7 @@ void ZVTintedView::changeEvent(QEvent* event) {
 }
 
 void ZVTintedView::paint() {
-    ZVLayer* layer = ZVControlLayer::of(this);
-    if (!layer)
-        return;
+    ZVLayer* layer = ZVLayer::of(this);
     layer->setCornerRadius(radius_);
     layer->setBackgroundColor(color_.resolve(this));
     layer->setBorderWidth(border_ ? 1 : 0);

@@ -53,8 +53,8 @@ struct Shot {
     QColor background() const { return token(ZV::background()); }
 
     // The pixel at a point of a part.
-    QColor at(const QString& name, QPointF point) const {
-        const QPoint p = part(name)->mapTo(root, point.toPoint());
+    QColor at(const QString& name, QPoint point) const {
+        const QPoint p = part(name)->mapTo(root, point);
         return image.pixelColor(p);
     }
 };
@@ -83,7 +83,7 @@ std::pair<int, int> inkSpan(const Shot& shot, const QString& name, const QColor&
     // The middle band, clear of the rounded corners.
     for (int y = w->height() / 4; y < w->height() * 3 / 4; ++y) {
         for (int x = 2; x < w->width() - 2; ++x) {
-            if (!near(shot.at(name, QPointF(x, y)), fill, 40)) {
+            if (!near(shot.at(name, QPoint(x, y)), fill, 40)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
@@ -98,7 +98,7 @@ bool inkIn(const Shot& shot, const QString& name, const QColor& fill, int x0, in
     QWidget* w = shot.part(name);
     for (int y = w->height() / 4; y < w->height() * 3 / 4; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            if (!near(shot.at(name, QPointF(x, y)), fill, 40))
+            if (!near(shot.at(name, QPoint(x, y)), fill, 40))
                 return true;
         }
     }
@@ -111,7 +111,7 @@ bool shows(const Shot& shot, const QString& name, const QColor& colour) {
     QWidget* w = shot.part(name);
     for (int y = 0; y < w->height(); ++y) {
         for (int x = 0; x < w->width(); ++x) {
-            if (near(shot.at(name, QPointF(x, y)), colour, 6))
+            if (near(shot.at(name, QPoint(x, y)), colour, 6))
                 return true;
         }
     }
