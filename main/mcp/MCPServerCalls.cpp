@@ -47,7 +47,7 @@ Target targetOf(const QJsonObject& arguments, const QString& goal) {
     return PromptWriter::detectTarget(goal).value_or(Target::any);
 }
 
-const QString& pick(Lang lang, const QString& english, const QString& arabic) {
+QString pick(Lang lang, const QString& english, const QString& arabic) {
     return lang == Lang::ar ? arabic : english;
 }
 
