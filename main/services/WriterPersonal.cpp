@@ -1,5 +1,6 @@
 #include "account/ZorvaneAccount.h"
 #include "content/Habits.h"
+#include "content/Outcomes.h"
 #include "platform/defaults/Defaults.h"
 #include "services/Blanks.h"
 #include "services/Graphemes.h"
@@ -105,6 +106,10 @@ void learn(const QString& suggested, const QString& wanted) {
     unsent << QMap<QString, QString>{{QStringLiteral("suggested"), Graphemes::prefix(suggested, 600)},
                                      {QStringLiteral("wanted"), Graphemes::prefix(want, 600)}};
     storeUnsent(unsent.mid(qMax<qsizetype>(0, unsent.size() - unsentKept)));
+
+    // The upload reads the queue through these; handing them over again is harmless.
+    Outcomes::setLessons({unsentLessons, markLessonsSent});
+    Outcomes::sync();
 }
 
 QList<QMap<QString, QString>> unsentLessons() {

@@ -1,10 +1,17 @@
 #include "content/Habits.h"
+#include "content/Outcomes.h"
 #include "platform/defaults/Defaults.h"
 #include "services/Writer.h"
+#include "support/StubHttpServer.h"
 #include "support/TestEnvironment.h"
+#include "vocabulary/AppConfig.h"
 #include "vocabulary/L.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +130,34 @@ TEST_F(WriterPersonalTest, TheStyleLineNamesTheUsualToolAndTheHabitTip) {
     habits.save();
     ASSERT_TRUE(habits.tip(Lang::en));
     EXPECT_EQ(Writer::style(), *habits.tip(Lang::en));
+}
+
+TEST_F(WriterPersonalTest, NewLessonsTravelToTheLearningEndpoint) {
+    StubHttpServer server;
+    server.route("POST", "/api/prompts/learn", {StubHttpServer::Response{.body = "{}"}});
+    Defaults::standard().setArgument(AppConfig::websiteKey, server.url().toString());
+    Outcomes::setTokenSource([] { return std::optional<QString>(QStringLiteral("Bearer t0ken")); });
+
+    // Nothing learned: nothing sent.
+    Writer::learn(QStringLiteral("Write a poem"), QStringLiteral("  \n"));
+    Writer::learn(QString(), QStringLiteral("a haiku"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(server.waitForRequests(1, 300));
+
+    Writer::learn(QStringLiteral("Write a poem"), QStringLiteral("a haiku"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    const StubHttpServer::Request sent = server.requests().constFirst();
+    EXPECT_EQ(sent.headers.value("authorization"), "Bearer t0ken");
+    const QJsonArray lessons = QJsonDocument::fromJson(sent.body).object().value("lessons").toArray();
+    EXPECT_EQ(lessons, (QJsonArray{QJsonObject{{"suggested", "Write a poem"}, {"wanted", "a haiku"}}}));
+
+    // Once the service took them, they are no longer unsent.
+    const QDeadlineTimer deadline(3000);
+    while (!Writer::unsentLessons().isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(Writer::unsentLessons().isEmpty());
+    EXPECT_EQ(Writer::lessons().size(), 1);
+    Outcomes::setTokenSource({});
 }
 
 TEST(WriterStyleTest, TheStyleLineJoinsThePartsThatApply) {

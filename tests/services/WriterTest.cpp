@@ -98,7 +98,8 @@ protected:
         QDir().mkpath(QFileInfo(SendLog::path()).path());
         QFile::remove(SendLog::path());
         Defaults::standard().setArgument(AppConfig::websiteKey, server.url().toString());
-        Writer::setSilenceAllowance(400ms);
+        // Long enough for a busy machine; the tests of silence shorten it.
+        Writer::setSilenceAllowance(3s);
     }
     void TearDown() override { Writer::setSilenceAllowance(std::nullopt); }
 
@@ -255,6 +256,7 @@ TEST_F(WriterTest, OtherStatusesRefuseOnlyWithAReason) {
 }
 
 TEST_F(WriterTest, ABrokenConnectionKeepsWhatArrivedWhenItHasOptions) {
+    Writer::setSilenceAllowance(300ms);
     const QByteArray withOption = textLine(QStringLiteral("### Short\nWrite it."));
     const QByteArray withoutOption = textLine(QStringLiteral("??? Which city?"));
     struct Case {
@@ -291,6 +293,7 @@ TEST_F(WriterTest, ABrokenConnectionKeepsWhatArrivedWhenItHasOptions) {
 }
 
 TEST_F(WriterTest, NoAnswerAtAllIsUnavailable) {
+    Writer::setSilenceAllowance(300ms);
     struct Case {
         const char* name;
         Response response;
@@ -356,6 +359,7 @@ TEST_F(WriterTest, TheRequestCarriesWhatIsGivenAndLeavesOutEmptyTexts) {
     };
     run(full);
 
+    ASSERT_EQ(server.requestCount(), 1);
     const StubHttpServer::Request sent = server.requests().constLast();
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.path, "/api/prompts/write");
@@ -419,6 +423,7 @@ TEST_F(WriterTest, RedirectsAreFollowedOnlyWithinTheService) {
     server.route("POST", "/api/prompts/moved", {streamed(textLine(QStringLiteral("### A\nB")))});
 
     EXPECT_EQ(run().outcome, Writer::Outcome(Writer::parse(QStringLiteral("### A\nB"))));
+    ASSERT_EQ(server.requestCount(), 2);
     EXPECT_EQ(server.requests().constLast().path, "/api/prompts/moved");
 
     // Another host (here another name for the same machine) never sees the request.
