@@ -1,6 +1,6 @@
 #include "content/ModelGuide.h"
 
-#include "content/Characters.h"
+#include "vocabulary/Graphemes.h"
 #include "content/Library.h"
 #include "content/Pricing.h"
 #include "content/StoreFile.h"
@@ -269,7 +269,7 @@ std::optional<Model> current(const QString& app, const std::optional<QString>& l
     for (const Model& m : found->models)
         for (const QString& alias : m.aliases)
             if (!alias.isEmpty() && lower.contains(alias)) {
-                const qsizetype length = Characters::count(alias);
+                const qsizetype length = Graphemes::count(alias);
                 if (length > bestLength) {
                     best = &m;
                     bestLength = length;
@@ -303,7 +303,7 @@ Task task(const QString& app, const QString& message, const QString& reply) {
     const KindLists* lists = listsOf(kind(app));
     if (!lists)
         return fromWork(Pricing::work(message, reply));
-    const QString text = (message + QLatin1Char(' ') + Characters::prefix(reply, 400)).toLower();
+    const QString text = (message + QLatin1Char(' ') + Graphemes::prefix(reply, 400)).toLower();
     for (const TaskList& list : lists->lists)
         if (containsAny(text, list.words))
             return list.task;

@@ -1,5 +1,7 @@
 #include "content/Outcomes.h"
 
+#include "vocabulary/Graphemes.h"
+
 #include "account/ZorvaneAccount.h"
 #include "content/Library.h"
 #include "content/StoreFile.h"
@@ -16,7 +18,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTextBoundaryFinder>
 #include <QThread>
 
 namespace {
@@ -42,20 +43,6 @@ QString logFile() {
 
 QString sentFile() {
     return Library::folder() + QStringLiteral("/outcomes-sent.txt");
-}
-
-// The first `count` characters as the user sees them (a letter with its
-// marks, an emoji with its modifiers, is one).
-QString firstCharacters(const QString& text, int count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int n = 0; n < count; ++n) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next == -1)
-            return text;
-        end = next;
-    }
-    return text.left(end);
 }
 
 // "outcomes-sent.txt" as a whole decimal number with an optional sign; anything
@@ -187,7 +174,7 @@ namespace Outcomes {
 void note(const QString& app, const QString& brief, const QString& verdict, bool kept) {
     const QJsonObject outcome{{QStringLiteral("at"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
                               {QStringLiteral("app"), app},
-                              {QStringLiteral("brief"), firstCharacters(brief, briefLength)},
+                              {QStringLiteral("brief"), Graphemes::prefix(brief, briefLength)},
                               {QStringLiteral("verdict"), verdict},
                               {QStringLiteral("kept"), kept}};
     const QByteArray line = QJsonDocument(outcome).toJson(QJsonDocument::Compact) + '\n';

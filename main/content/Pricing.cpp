@@ -1,6 +1,6 @@
 #include "content/Pricing.h"
 
-#include "content/Characters.h"
+#include "vocabulary/Graphemes.h"
 #include "content/JsonFields.h"
 #include "content/StoreFile.h"
 #include "vocabulary/Words.h"
@@ -112,7 +112,7 @@ std::optional<ModelPrice> matchLabel(const QList<ModelPrice>& rows, const QStrin
         for (const QString& alias : m.aliases) {
             if (alias.isEmpty() || !lowerLabel.contains(alias))
                 continue;
-            const qsizetype length = Characters::count(alias);
+            const qsizetype length = Graphemes::count(alias);
             if (length > bestLength) {
                 best = &m;
                 bestLength = length;
@@ -725,15 +725,15 @@ Work work(const QString& message, const QString& reply) {
     static const QStringList writingWords{"write",     "rewrite", "email", "post",      "caption",
                                           "translate", "shorter", "اكتب",  "أعد صياغة", "ترجم"};
 
-    const QString text = (message + QLatin1Char(' ') + Characters::prefix(reply, 600)).toLower();
+    const QString text = (message + QLatin1Char(' ') + Graphemes::prefix(reply, 600)).toLower();
     if (containsAny(text, codingWords))
         return Work::coding;
     if (containsAny(text, pictureWords))
         return Work::pictures;
     if (containsAny(text, planningWords))
         return Work::planning;
-    const qsizetype messageLength = Characters::count(message, 6001);
-    if (messageLength > 6000 || Characters::count(reply, 12001) > 12000)
+    const qsizetype messageLength = Graphemes::count(message, 6001);
+    if (messageLength > 6000 || Graphemes::count(reply, 12001) > 12000)
         return Work::longDocument;
     if (containsAny(text, writingWords))
         return Work::writing;

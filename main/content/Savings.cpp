@@ -1,6 +1,6 @@
 #include "content/Savings.h"
 
-#include "content/Characters.h"
+#include "vocabulary/Graphemes.h"
 #include "content/History.h"
 #include "vocabulary/PromptCheck.h"
 
@@ -9,7 +9,7 @@
 namespace Savings {
 
 qint64 tokens(const QString& text) {
-    const qint64 characters = Characters::count(text);
+    const qint64 characters = Graphemes::count(text);
     return characters < 4 ? 1 : characters / 4;
 }
 

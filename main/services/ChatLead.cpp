@@ -1,7 +1,7 @@
 #include "services/ChatLead.h"
 
 #include "services/Blanks.h"
-#include "services/Graphemes.h"
+#include "vocabulary/Graphemes.h"
 #include "vocabulary/PromptCheck.h"
 #include "vocabulary/PromptWriter.h"
 

@@ -1,7 +1,7 @@
 #include "services/Writer.h"
 
 #include "account/ZorvaneAccount.h"
-#include "services/Graphemes.h"
+#include "vocabulary/Graphemes.h"
 #include "vocabulary/AppConfig.h"
 #include "vocabulary/SendLog.h"
 

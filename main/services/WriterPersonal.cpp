@@ -3,7 +3,7 @@
 #include "content/Outcomes.h"
 #include "platform/defaults/Defaults.h"
 #include "services/Blanks.h"
-#include "services/Graphemes.h"
+#include "vocabulary/Graphemes.h"
 #include "services/Writer.h"
 #include "vocabulary/L.h"
 

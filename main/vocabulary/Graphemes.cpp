@@ -1,8 +1,9 @@
-#include "services/Graphemes.h"
+#include "vocabulary/Graphemes.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -26,18 +27,27 @@ icu::BreakIterator* iteratorOver(const QString& text, icu::UnicodeString& holder
 
 namespace Graphemes {
 
-int count(const QString& text) {
+qsizetype count(const QString& text, qsizetype limit) {
+    const auto capped = [limit](qsizetype n) { return limit >= 0 ? std::min(n, limit) : n; };
+    // Below U+0300 nothing joins into a larger character except CR LF.
+    const bool plain = std::none_of(text.cbegin(), text.cend(),
+                                    [](QChar c) { return c.unicode() >= 0x0300 || c.unicode() == u'\r'; });
+    if (plain)
+        return capped(text.size());
     icu::UnicodeString holder;
     icu::BreakIterator* it = iteratorOver(text, holder);
     if (!it)
-        return int(text.size());
-    int n = 0;
-    for (int32_t at = it->next(); at != icu::BreakIterator::DONE; at = it->next())
+        return capped(text.size());
+    qsizetype n = 0;
+    for (int32_t at = it->next(); at != icu::BreakIterator::DONE; at = it->next()) {
+        if (limit >= 0 && n >= limit)
+            break;
         ++n;
+    }
     return n;
 }
 
-QString prefix(const QString& text, int n) {
+QString prefix(const QString& text, qsizetype n) {
     if (n <= 0)
         return {};
     if (text.size() <= n)  // never more characters than code units
@@ -47,7 +57,7 @@ QString prefix(const QString& text, int n) {
     if (!it)
         return text.left(n);
     int32_t end = it->first();
-    for (int i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const int32_t next = it->next();
         if (next == icu::BreakIterator::DONE)
             return text;
@@ -56,7 +66,7 @@ QString prefix(const QString& text, int n) {
     return text.left(end);
 }
 
-QString suffix(const QString& text, int n) {
+QString suffix(const QString& text, qsizetype n) {
     if (n <= 0)
         return {};
     if (text.size() <= n)
@@ -66,7 +76,7 @@ QString suffix(const QString& text, int n) {
     if (!it)
         return text.right(n);
     int32_t start = it->last();
-    for (int i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const int32_t previous = it->previous();
         if (previous == icu::BreakIterator::DONE)
             return text;
