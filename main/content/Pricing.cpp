@@ -1,8 +1,10 @@
 #include "content/Pricing.h"
 
-#include "vocabulary/Graphemes.h"
+#include "vocabulary/IcuText.h"
+
 #include "content/JsonFields.h"
 #include "content/StoreFile.h"
+#include "vocabulary/Graphemes.h"
 #include "vocabulary/Words.h"
 
 #include <QJsonArray>
@@ -17,6 +19,10 @@
 #include <memory>
 
 namespace {
+
+using IcuText::compile;
+using IcuText::fromIcu;
+using IcuText::toIcu;
 
 using std::nullopt;
 
@@ -125,22 +131,6 @@ std::optional<ModelPrice> matchLabel(const QList<ModelPrice>& rows, const QStrin
 }
 
 // ---- Regular expressions (ICU syntax), compiled once ----
-
-icu::UnicodeString toIcu(const QString& s) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(s.utf16()), int32_t(s.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& s) {
-    return QString(reinterpret_cast<const QChar*>(s.getBuffer()), s.length());
-}
-
-std::unique_ptr<icu::RegexPattern> compile(const char16_t* pattern) {
-    UErrorCode status = U_ZERO_ERROR;
-    UParseError error;
-    std::unique_ptr<icu::RegexPattern> compiled(
-        icu::RegexPattern::compile(icu::UnicodeString(pattern), 0, error, status));
-    return U_SUCCESS(status) ? std::move(compiled) : nullptr;
-}
 
 // The first match of a pattern in a text: its start and the matched text.
 struct Match {

@@ -1,5 +1,7 @@
 #include "vocabulary/Best.h"
 
+#include "vocabulary/IcuText.h"
+
 #include "platform/defaults/Defaults.h"
 #include "platform/paths/Paths.h"
 #include "platform/workspace/Workspace.h"
@@ -15,22 +17,11 @@
 
 namespace {
 
+using IcuText::compile;
+using IcuText::fromIcu;
+using IcuText::toIcu;
+
 // ---- ICU regular expressions --------------------------------------------------
-
-icu::UnicodeString toIcu(const QString& s) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(s.utf16()), int32_t(s.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& s) {
-    return QString(reinterpret_cast<const QChar*>(s.getBuffer()), s.length());
-}
-
-std::unique_ptr<icu::RegexPattern> compile(const char16_t* pattern) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexPattern> compiled(
-        icu::RegexPattern::compile(icu::UnicodeString(pattern), 0, status));
-    return U_SUCCESS(status) ? std::move(compiled) : nullptr;
-}
 
 // ---- Jobs ---------------------------------------------------------------------
 

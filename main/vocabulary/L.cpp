@@ -1,5 +1,7 @@
 #include "vocabulary/L.h"
 
+#include "vocabulary/IcuText.h"
+
 #include "platform/defaults/Defaults.h"
 #include "platform/languages/SystemLanguages.h"
 #include "platform/notifications/Notifications.h"
@@ -17,13 +19,8 @@
 
 namespace {
 
-icu::UnicodeString toIcu(const QString& s) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(s.utf16()), int32_t(s.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& s) {
-    return QString(reinterpret_cast<const QChar*>(s.getBuffer()), s.length());
-}
+using IcuText::fromIcu;
+using IcuText::toIcu;
 
 // Parses exactly "yyyy-MM-dd" as a calendar date in the system time zone.
 std::optional<UDate> parseDay(const QString& text) {
