@@ -15,12 +15,18 @@ const std::array<QStringView, 8>& attachedPrefixes() {
     return prefixes;
 }
 
-bool isLetterAt(QStringView text, qsizetype i) {
-    return i < text.size() && TextScan::isLetter(TextScan::next(text, i));
+// A short Arabic keyword stands alone: no letter may touch it, and no digit
+// either, so the choice "١" is never found inside the number "١٠".
+bool isWordPart(char32_t c) {
+    return TextScan::isLetter(c) || TextScan::isDigit(c);
 }
 
-bool isLetterBefore(QStringView text, qsizetype i) {
-    return i > 0 && TextScan::isLetter(TextScan::previous(text, i));
+bool isWordPartAt(QStringView text, qsizetype i) {
+    return i < text.size() && isWordPart(TextScan::next(text, i));
+}
+
+bool isWordPartBefore(QStringView text, qsizetype i) {
+    return i > 0 && isWordPart(TextScan::previous(text, i));
 }
 
 // The Arabic letters written interchangeably, as one; 0 drops the character (tatweel).
@@ -310,13 +316,13 @@ bool FoldedText::contains(const Keyword& keyword) const {
     if (word.size() > folded_.size())
         return false;
     for (const qsizetype p : plainPositions(word)) {
-        if (isLetterAt(folded_, p + word.size()))
+        if (isWordPartAt(folded_, p + word.size()))
             continue;
-        if (!isLetterBefore(folded_, p))
+        if (!isWordPartBefore(folded_, p))
             return true;
         for (QStringView prefix : attachedPrefixes()) {
             const qsizetype start = p - prefix.size();
-            if (start >= 0 && startsAt(start, prefix) && !isLetterBefore(folded_, start))
+            if (start >= 0 && startsAt(start, prefix) && !isWordPartBefore(folded_, start))
                 return true;
         }
     }

@@ -114,8 +114,9 @@ bool keywordByExpression(const QString& text, const QString& word) {
     const qsizetype length = TextScan::graphemeCount(word);
     if (!ascii && length > 3)
         return text.contains(word);
-    const QString pattern = ascii ? QStringLiteral("\\b") + escaped(word) + (length <= 4 ? "\\b" : "")
-                                  : u8("(?<![\\p{L}])(وال|بال|لل|ال|و|ب|ل|ف)?") + word + u8("(?![\\p{L}])");
+    const QString pattern =
+        ascii ? QStringLiteral("\\b") + escaped(word) + (length <= 4 ? "\\b" : "")
+              : u8("(?<![\\p{L}\\p{Nd}])(وال|بال|لل|ال|و|ب|ل|ف)?") + word + u8("(?![\\p{L}\\p{Nd}])");
     return Regex(pattern).isFoundIn(text);
 }
 
@@ -259,6 +260,9 @@ TEST(PromptAnalysis, AnswersFoundInTheGoal) {
         {"explain this code", "code", {{"job", "Explain code"}}},
         {"build a small tool", "code", {{"job", "New code"}}},
         {"", "general", {}},
+        // A one-digit choice is a number of its own, never a digit of a longer one.
+        {"اكتب ١٠ افتتاحيات للمنشورات", "social", {}},
+        {"اكتب ٣ منشورات", "social", {{"count", "٣"}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PromptWriter::answersFound(u8(c.goal), Kinds::kind(u8(c.kind))), c.expected) << c.goal;
