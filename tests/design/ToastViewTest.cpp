@@ -11,6 +11,8 @@
 #include "platform/announcer/Announcer.h"
 #include "platform/announcer/fake/AnnouncementRecorder.h"
 
+#include "support/Eventually.h"
+
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -74,12 +76,12 @@ TEST_F(ToastTest, TheCardRisesInStaysAndFadesAway) {
     ASSERT_NE(rise, nullptr);
     EXPECT_EQ(rise->from.value<QTransform>(), QTransform::fromTranslate(0, 14));
 
-    QTRY_VERIFY_WITH_TIMEOUT(layer->animation(QStringLiteral("opacity")) != nullptr, 2000);
+    ASSERT_TRUE(eventually([&] { return layer->animation(QStringLiteral("opacity")) != nullptr; }));
     EXPECT_DOUBLE_EQ(layer->animation(QStringLiteral("opacity"))->duration, 0.28);
     EXPECT_DOUBLE_EQ(layer->opacity(), 0);
     EXPECT_EQ(ZVToast::showing(window.get()), 1);  // still there while it fades
     ZVLayer::skipTime(0.3);
-    QTRY_COMPARE_WITH_TIMEOUT(ZVToast::showing(window.get()), 0, 2000);
+    EXPECT_TRUE(eventually([&] { return ZVToast::showing(window.get()) == 0; }));
 }
 
 TEST_F(ToastTest, UnderReducedMotionTheToastNeitherRisesNorFades) {
@@ -88,7 +90,7 @@ TEST_F(ToastTest, UnderReducedMotionTheToastNeitherRisesNorFades) {
                   0.05);
     ZVLayer* layer = ZVLayer::existing(card());
     EXPECT_TRUE(layer == nullptr || layer->animationKeys().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(ZVToast::showing(window.get()), 0, 2000);
+    EXPECT_TRUE(eventually([&] { return ZVToast::showing(window.get()) == 0; }));
 }
 
 TEST_F(ToastTest, AnArabicToastShowsArabicDigitsButIsSpokenAsGiven) {

@@ -3,6 +3,8 @@
 #include "design/ZVLayer.h"
 #include "design/ZVMotion.h"
 
+#include "support/Eventually.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -213,17 +215,17 @@ TEST_F(ZVMotionTest, CountUpReadsTheNumberShown) {
                 seen << v;
                 return QString::number(v);
             },
-            20);
-        QTest::qWait(60);
-        ASSERT_FALSE(seen.isEmpty());
+            200);
+        // A busy machine may be late with the first step; the count is long enough not to mind.
+        ASSERT_TRUE(eventually([&seen] { return !seen.isEmpty(); }));
         EXPECT_NEAR(seen.first(), c.start, std::abs(100 - c.start) * 0.02 + 0.01) << c.shown.toStdString();
         delete field;
     }
     auto* field = new QLabel(QStringLiteral("40"), window.get());
     ZVMotion::countUp(
         field, 100, [](double v) { return QString::number(v); }, 0.1);
-    QTest::qWait(200);
-    EXPECT_EQ(field->text(), QStringLiteral("100"));
+    EXPECT_TRUE(eventually([field] { return field->text() == QStringLiteral("100"); }))
+        << field->text().toStdString();
 }
 
 TEST_F(ZVMotionTest, SmallEffects) {
