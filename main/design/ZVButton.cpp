@@ -172,10 +172,7 @@ void ZVButton::leaveEvent(QEvent* event) {
 }
 
 void ZVButton::mousePressEvent(QMouseEvent* event) {
-    if (isEnabled() && event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        ZVMotion::scale(this, 0.97);
-    }
+    press_.down(this, event);
     QAbstractButton::mousePressEvent(event);
 }
 
@@ -183,10 +180,8 @@ void ZVButton::mouseReleaseEvent(QMouseEvent* event) {
     // The action may close the window holding the button.
     QPointer<ZVButton> self(this);
     QAbstractButton::mouseReleaseEvent(event);
-    if (self && pressed_ && event->button() == Qt::LeftButton) {
-        pressed_ = false;
-        ZVMotion::scale(this, 1);
-    }
+    if (self)
+        press_.up(this, event);
 }
 
 void ZVButton::changeEvent(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/ZVButtonFace.h"
+#include "design/ZVPress.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -52,7 +53,7 @@ private:
     Kind kind_;
     Size size_;
     bool hovering_ = false;
-    bool pressed_ = false;
+    ZVPress press_{0.97};
     ZVButtonFace face_;
     QColor ink_;
 };

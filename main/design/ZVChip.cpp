@@ -78,20 +78,15 @@ void ZVChip::leaveEvent(QEvent* event) {
 }
 
 void ZVChip::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        ZVMotion::scale(this, 0.96);
-    }
+    press_.down(this, event);
     QAbstractButton::mousePressEvent(event);
 }
 
 void ZVChip::mouseReleaseEvent(QMouseEvent* event) {
     QPointer<ZVChip> self(this);
     QAbstractButton::mouseReleaseEvent(event);
-    if (self && pressed_ && event->button() == Qt::LeftButton) {
-        pressed_ = false;
-        ZVMotion::scale(this, 1);
-    }
+    if (self)
+        press_.up(this, event);
 }
 
 void ZVChip::changeEvent(QEvent* event) {

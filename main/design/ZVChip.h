@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/ZVButtonFace.h"
+#include "design/ZVPress.h"
 
 #include <QAbstractButton>
 
@@ -41,6 +42,6 @@ private:
 
     ZVButtonFace face_;
     bool hovering_ = false;
-    bool pressed_ = false;
+    ZVPress press_{0.96};
     QColor ink_;
 };

@@ -91,20 +91,15 @@ void ZVIconButton::leaveEvent(QEvent* event) {
 }
 
 void ZVIconButton::mousePressEvent(QMouseEvent* event) {
-    if (isEnabled() && event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        ZVMotion::scale(this, 0.94);
-    }
+    press_.down(this, event);
     QAbstractButton::mousePressEvent(event);
 }
 
 void ZVIconButton::mouseReleaseEvent(QMouseEvent* event) {
     QPointer<ZVIconButton> self(this);
     QAbstractButton::mouseReleaseEvent(event);
-    if (self && pressed_ && event->button() == Qt::LeftButton) {
-        pressed_ = false;
-        ZVMotion::scale(this, 1);
-    }
+    if (self)
+        press_.up(this, event);
 }
 
 void ZVIconButton::changeEvent(QEvent* event) {

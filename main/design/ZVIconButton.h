@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/ZV.h"
+#include "design/ZVPress.h"
 #include "design/ZVSymbolImage.h"
 
 #include <QAbstractButton>
@@ -47,6 +48,6 @@ private:
     ZVColor tint_;
     std::optional<ZVSymbolImage> symbol_;
     bool hovering_ = false;
-    bool pressed_ = false;
+    ZVPress press_{0.94};
     QColor ink_;
 };

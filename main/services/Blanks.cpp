@@ -21,7 +21,7 @@ bool isBlank(QChar c) {
     return c == u'\t' || c.category() == QChar::Separator_Space;
 }
 
-bool isWhite(QChar c) {
+bool isLineBreak(QChar c) {
     switch (c.unicode()) {
         case u'\n':
         case u'\v':
@@ -32,8 +32,12 @@ bool isWhite(QChar c) {
         case 0x2029:
             return true;
         default:
-            return isBlank(c);
+            return false;
     }
+}
+
+bool isWhite(QChar c) {
+    return isLineBreak(c) || isBlank(c);
 }
 
 QString trimBlanks(const QString& text) {

@@ -9,7 +9,8 @@
 namespace Blanks {
 
 bool isBlank(QChar c);
-bool isWhite(QChar c);
+bool isLineBreak(QChar c);
+bool isWhite(QChar c);  // a blank or a line break
 
 QString trimBlanks(const QString& text);
 QString trimWhite(const QString& text);

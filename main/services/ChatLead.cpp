@@ -41,26 +41,11 @@ const QStringList& frustrationPhrases() {
     return phrases;
 }
 
-bool isLineBreak(QChar c) {
-    switch (c.unicode()) {
-        case u'\n':
-        case u'\v':
-        case u'\f':
-        case u'\r':
-        case 0x0085:
-        case 0x2028:
-        case 0x2029:
-            return true;
-        default:
-            return false;
-    }
-}
-
 QStringList candidateLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isLineBreak(text.at(i)))
+        if (i < text.size() && !Blanks::isLineBreak(text.at(i)))
             continue;
         const QString line = Blanks::trimBlanks(text.mid(start, i - start));
         if (Graphemes::count(line) >= shortestLine)
